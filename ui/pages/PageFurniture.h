@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/ControlSpec.h"
+
+namespace rollopack::ui {
+
+// The look shared by the Shop, Publicity, Building and Foil Shop pages: the
+// gradient background, the extruded page title, the balance label and the
+// BACK TO THE WORKSHOP button. `page` is "TabSheet3" to "TabSheet6".
+PageSpec PageFurniture(const std::string& page);
+
+// The page area every page is laid out for.
+inline constexpr int PageWidth = 967;
+inline constexpr int PageHeight = 602;
+
+// A yellow balance label whose right edge stays at left + width.
+ControlSpec BalanceLabel(const std::string& name, int left, int top, int width);
+
+} // namespace rollopack::ui

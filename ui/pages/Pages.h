@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/ControlSpec.h"
+
+namespace rollopack::ui {
+
+// The layout table of each page, TabSheet1 to TabSheet7.
+PageSpec TitlePage();
+PageSpec MainPage();
+PageSpec ShopPage();
+PageSpec PublicityPage();
+PageSpec BuildingPage();
+PageSpec FoilShopPage();
+PageSpec LevelsPage();
+
+} // namespace rollopack::ui
