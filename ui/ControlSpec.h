@@ -57,6 +57,9 @@ struct ControlSpec {
     int top = 0;
     int width = 0; // 0 with autoSize: from the text or picture
     int height = 0;
+    // Follows the whole area of its parent (page backgrounds); the size above is
+    // the designed one.
+    bool fill = false;
 
     std::string caption = {};
     int fontSize = 12; // character height in pixels, Arial
@@ -81,6 +84,8 @@ struct ControlSpec {
     // Gauge: the filled part (color is the empty part); vertical ones fill from the bottom.
     Color barColor = Black;
     bool vertical = false;
+    int gaugeMax = 100;
+    int gaugePos = 0;
     // Gradient: end colour; diagonal runs from the top-left corner to the bottom-right.
     Color endColor = Black;
     bool diagonal = false;

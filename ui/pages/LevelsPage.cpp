@@ -10,6 +10,7 @@ PageSpec LevelsPage() {
          .name = "Image47",
          .width = PageWidth,
          .height = PageHeight,
+         .fill = true,
          .picture = ":/pictures/title.jpg",
          .stretch = true},
         {.kind = Kind::ColorButton,

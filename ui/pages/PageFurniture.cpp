@@ -69,6 +69,7 @@ PageSpec PageFurniture(const std::string& page) {
          .name = f.gradient,
          .width = PageWidth,
          .height = PageHeight,
+         .fill = true,
          .color = f.startColor,
          .endColor = f.endColor,
          .diagonal = f.diagonal},
