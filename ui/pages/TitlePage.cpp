@@ -1,0 +1,120 @@
+#include "ui/pages/Pages.h"
+
+#include "ui/pages/PageFurniture.h"
+
+#include <array>
+
+namespace rollopack::ui {
+
+namespace {
+
+constexpr Color TitleBrown = 0x712200;
+constexpr Color PanelColor = 0x150600;
+
+struct MenuButton {
+    const char* name;
+    int top;
+    const char* caption;
+};
+
+// FREE GAME sits below the goal line, the others in one column.
+constexpr std::array<MenuButton, 6> MenuButtons = {{
+    {"ColorButton49", 300, "NEW GAME"},
+    {"ColorButton51", 352, "LOAD"},
+    {"ColorButton50", 392, "SAVE"},
+    {"ColorButton54", 432, "CONTINUE"},
+    {"ColorButton72", 500, "FREE GAME"},
+    {"ColorButton48", 544, "EXIT"},
+}};
+
+ControlSpec MenuButtonRow(const MenuButton& b) {
+    return {.kind = Kind::ColorButton,
+            .name = b.name,
+            .parent = "Panel37",
+            .left = 392,
+            .top = b.top,
+            .width = 189,
+            .height = 37,
+            .caption = b.caption,
+            .fontSize = 24,
+            .bold = true,
+            .fontColor = Yellow,
+            .color = TitleBrown,
+            .bevel = 6,
+            .bevelStyle = BevelStyle::Raised};
+}
+
+} // namespace
+
+PageSpec TitlePage() {
+    PageSpec spec = {
+        {.kind = Kind::Panel,
+         .name = "Panel37",
+         .width = PageWidth,
+         .height = PageHeight,
+         .fill = true,
+         .color = PanelColor},
+        {.kind = Kind::Picture,
+         .name = "Image43",
+         .parent = "Panel37",
+         .left = 35,
+         .top = 1,
+         .width = 900,
+         .height = 599,
+         .picture = ":/pictures/title.jpg"},
+        {.kind = Kind::Title3D,
+         .name = "fcLabel5",
+         .parent = "Panel37",
+         .left = 112,
+         .top = 16,
+         .width = 767,
+         .height = 97,
+         .caption = "Rollopack",
+         .fontSize = 64,
+         .bold = true,
+         .fontColor = Yellow,
+         .align = Align::Center,
+         .depth = 20,
+         .nearColor = Maroon,
+         .outlineColor = Red},
+        {.kind = Kind::Title3D,
+         .name = "fcLabel6",
+         .parent = "Panel37",
+         .left = 380,
+         .top = 124,
+         .width = 215,
+         .height = 38,
+         .caption = "a shrink-wrap business",
+         .fontSize = 21,
+         .fontColor = Yellow,
+         .align = Align::Center,
+         .depth = 12,
+         .nearColor = Maroon,
+         .outlineColor = Red},
+        {.kind = Kind::Label,
+         .name = "Label183",
+         .parent = "Panel37",
+         .left = 424,
+         .top = 216,
+         .caption = "version 1.0",
+         .fontSize = 16,
+         .bold = true,
+         .fontColor = Yellow,
+         .autoSize = true},
+        {.kind = Kind::Label,
+         .name = "Label185",
+         .parent = "Panel37",
+         .left = 392,
+         .top = 484,
+         .caption = "Try to reach a balance of 100,000",
+         .bold = true,
+         .fontColor = Olive,
+         .color = PanelColor,
+         .autoSize = true},
+    };
+    for (const MenuButton& b : MenuButtons)
+        spec.push_back(MenuButtonRow(b));
+    return spec;
+}
+
+} // namespace rollopack::ui
