@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+// BevelStyle (None, Raised, Lowered): the widget set's own bevel styles.
+#if __has_include("ui/widgets/Bevel.h")
+#include "ui/widgets/Bevel.h"
+#endif
+
 namespace rollopack::ui {
 
 // A colour as 0xRRGGBB.
@@ -41,7 +46,9 @@ enum class Kind {
 
 enum class Align { Left, Center, Right };
 enum class VAlign { Top, Center };
+#if !__has_include("ui/widgets/Bevel.h")
 enum class BevelStyle { None, Raised, Lowered };
+#endif
 enum class Glyph { None, ArrowLeft, ArrowRight, LoadArrow, StartLamp, StopLamp };
 
 // One row of a page's layout table. Write rows with designated initializers in
