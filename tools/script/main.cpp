@@ -1,0 +1,104 @@
+#include "core/Random.h"
+#include "tools/script/ScriptDialogs.h"
+#include "tools/script/ScriptRunner.h"
+#include "ui/Form1.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace {
+
+struct Arguments {
+    std::optional<std::string> appDir;
+    std::optional<uint32_t> seed;
+    std::string locale = "en_US";
+    std::string script;
+};
+
+std::optional<uint32_t> Seed(const std::string& text) {
+    uint32_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<Arguments> Parse(int argc, char* argv[]) {
+    Arguments args;
+    bool haveScript = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--appdir" && hasValue) {
+            args.appDir = argv[++i];
+        } else if (arg == "--seed" && hasValue) {
+            args.seed = Seed(argv[++i]);
+            if (!args.seed)
+                return std::nullopt;
+        } else if (arg == "--locale" && hasValue) {
+            args.locale = argv[++i];
+        } else if (!haveScript && (arg == "-" || arg.rfind("--", 0) != 0)) {
+            args.script = arg;
+            haveScript = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!haveScript)
+        return std::nullopt;
+    return args;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    using namespace rollopack;
+    const std::optional<Arguments> args = Parse(argc, argv);
+    if (!args) {
+        std::cerr << "usage: rollopack-script [--appdir DIR] [--seed N] [--locale NAME] SCRIPT\n";
+        return 2;
+    }
+    std::ifstream file;
+    if (args->script != "-") {
+        file.open(args->script);
+        if (!file) {
+            std::cerr << "rollopack-script: cannot open " << args->script << "\n";
+            return 2;
+        }
+    }
+    std::istream& script = args->script == "-" ? std::cin : file;
+
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication app(argc, argv);
+    const QLocale locale(QString::fromStdString(args->locale));
+    QLocale::setDefault(locale);
+
+    script::ScriptDialogs dialogs(std::cout);
+    ui::FormOptions options;
+    options.appDir = args->appDir ? QDir(QString::fromStdString(*args->appDir)).absolutePath()
+                                  : QCoreApplication::applicationDirPath();
+    options.seed = args->seed.value_or(Random::ClockSeed());
+    options.locale = locale;
+    options.firing = ui::QtClock::Firing::Manual;
+    options.dialogs = &dialogs;
+
+    ui::Form1 form(options);
+    form.show();
+    form.activateWindow();
+    QCoreApplication::processEvents();
+    // The platform may not activate a window by itself; the game's start-up does.
+    form.FormActivate();
+
+    script::ScriptRunner runner(form, dialogs, std::cout, std::cerr);
+    return runner.Run(script);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace rollopack::ui {
+
+// A JPEG stored with the window (":/pictures/..."); a null image when it is missing.
+QImage EmbeddedPicture(const QString& resource);
+
+} // namespace rollopack::ui

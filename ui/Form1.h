@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/Engine.h"
+#include "core/Random.h"
+#include "ui/QtClock.h"
+#include "ui/QtScreen.h"
+
+#include <QLocale>
+#include <QWidget>
+
+#include <memory>
+
+class QStackedWidget;
+
+namespace rollopack::ui {
+
+struct FormOptions {
+    QString appDir;    // the program folder
+    uint32_t seed = 0; // the random generator's one seed
+    QLocale locale;    // gives the thousands separator
+    QtClock::Firing firing = QtClock::Firing::Timer;
+    Dialogs* dialogs = nullptr; // nullptr: Qt message boxes over the window
+};
+
+// The game's one window: seven pages in PageControl1, the engine and its ports.
+// Every handler hands its event over to the engine through Boundary().
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 975;
+    static constexpr int ClientHeight = 632;
+
+    explicit Form1(const FormOptions& options);
+    ~Form1() override;
+
+    Engine& engine() { return *engine_; }
+    QtScreen& screen() { return *screen_; }
+    QtClock& clock() { return *clock_; }
+    QStackedWidget* pageControl() const { return PageControl1; }
+    bool activated() const { return activated_; }
+
+    // The new game at the first activation; later activations do nothing.
+    void FormActivate();
+    // Key release seen before the focused control.
+    void FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
+    void Timer1Timer();
+    void ListBox1MouseUp();
+
+    // Title page.
+    void ColorButton49Click(); // NEW GAME
+    void ColorButton51Click(); // LOAD
+    void ColorButton50Click(); // SAVE
+    void ColorButton54Click(); // CONTINUE
+    void ColorButton72Click(); // FREE GAME
+    void ColorButton48Click(); // EXIT
+    // Main page navigation, MENU (also ColorButton70 on the levels page).
+    void ColorButton1Click();
+    void ColorButton3Click();
+    void ColorButton52Click();
+    void ColorButton2Click();
+    void ColorButton53Click();
+    // BACK TO THE WORKSHOP.
+    void ColorButton6Click();
+    void ColorButton8Click();
+    void ColorButton10Click();
+    void ColorButton11Click();
+    // Order board.
+    void SpeedButton25Click();
+    void SpeedButton26Click();
+    void ColorButton4Click();
+    // Machine panels; the place is the button's tag.
+    void SpeedButton13Click(int place);
+    void SpeedButton14Click(int place);
+    void SpeedButton15Click(int place);
+    void ColorButton17Click(int place);
+    void ColorButton16Click(int place);
+    void ColorButton18Click(int place);
+    void ColorButton19Click(int place);
+    // Shops, publicity, buildings.
+    void ColorButton55Click(int model);
+    void ColorButton7Click();
+    void ColorButton12Click(int lot);
+    void ColorButton15Click();
+    void Image30Click(int building);
+    void ColorButton9Click();
+    // Levels page: ColorButton5Click ... ColorButton77Click, VrAnimate1Click ... VrAnimate3Click.
+    void LevelButtonClick(int level);
+    void VrAnimateClick(int difficulty);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void BuildPages();
+    void WireHandlers();
+    void CentreOnDesktop();
+    // The one place where the game's errors end: the error box, then the pictures
+    // that could not be read.
+    template <typename Action> void Boundary(Action&& action);
+
+    QStackedWidget* PageControl1 = nullptr;
+    QWidget* listBox1Viewport_ = nullptr;
+    bool activated_ = false;
+    std::unique_ptr<Dialogs> ownDialogs_;
+    Dialogs* dialogs_ = nullptr;
+    std::unique_ptr<Random> random_;
+    std::unique_ptr<QtScreen> screen_;
+    std::unique_ptr<QtClock> clock_;
+    std::unique_ptr<Engine> engine_;
+};
+
+} // namespace rollopack::ui

@@ -1,0 +1,30 @@
+#include "ui/QtClock.h"
+
+#include <algorithm>
+
+namespace rollopack::ui {
+
+QtClock::QtClock(Firing firing, std::function<void()> onTick) : firing_(firing) {
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, std::move(onTick));
+}
+
+void QtClock::Enable() {
+    enabled_ = true;
+    // Enabling always begins a full interval.
+    if (firing_ == Firing::Timer)
+        timer_.start(std::max<int32_t>(interval_, 1));
+}
+
+void QtClock::Disable() {
+    enabled_ = false;
+    timer_.stop();
+}
+
+void QtClock::SetInterval(int32_t ms) {
+    interval_ = ms;
+    if (enabled_ && firing_ == Firing::Timer)
+        timer_.start(std::max<int32_t>(interval_, 1));
+}
+
+} // namespace rollopack::ui

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/Screen.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QStackedWidget;
+
+namespace rollopack::ui {
+
+// The engine's screen on the Qt window: controls are found by their objectName.
+// A name that no control carries is a fault of the program; it is reported on
+// the debug output and otherwise ignored.
+class QtScreen : public Screen {
+public:
+    QtScreen(QWidget* window, QStackedWidget* pages, QString appDir);
+
+    // Looks up a control of the window; nullptr when there is none.
+    QWidget* Find(const std::string& control) const;
+
+    void SetText(const std::string& control, const std::string& text) override;
+    void SetVisible(const std::string& control, bool visible) override;
+    void SetEnabled(const std::string& control, bool enabled) override;
+    void SetColor(const std::string& control, Rgb color) override;
+    void SetGaugeMax(const std::string& control, int32_t max) override;
+    void SetGaugePos(const std::string& control, int32_t pos) override;
+    bool SetPicture(const std::string& control, const std::string& relPath) override;
+    void ClearPicture(const std::string& control) override;
+    void SetHint(const std::string& control, const std::string& hint) override;
+    void SetBlinking(const std::string& control, bool on) override;
+    void SetAnimationActive(const std::string& control, bool active) override;
+
+    void ClearList(const std::string& control) override;
+    void AddListLine(const std::string& control, const std::string& line) override;
+    std::optional<std::string> SelectedListLine(const std::string& control) const override;
+
+    void SetMemoLines(const std::string& control, const std::vector<std::string>& lines) override;
+    bool IsChecked(const std::string& control) const override;
+    void SetChecked(const std::string& control, bool checked) override;
+    std::string ComboText(const std::string& control) const override;
+
+    void SetActivePage(const std::string& page) override;
+    std::string ActivePage() const override;
+    void CloseWindow() override;
+
+private:
+    template <typename W> W* As(const std::string& control) const;
+
+    QWidget* window_;
+    QStackedWidget* pages_;
+    QString appDir_;
+    mutable QHash<QString, QPointer<QWidget>> cache_;
+};
+
+} // namespace rollopack::ui
