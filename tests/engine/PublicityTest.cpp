@@ -137,14 +137,23 @@ TEST_F(PublicityTest, PriceExamples) {
 
 TEST_F(PublicityTest, DrawsComeInOptionOrderWithTheCountDrawFirst) {
     Start();
-    Tick("CheckBox10"); // option 4: R mod 3 + 1 draws
-    Tick("CheckBox1");  // option 1: three draws, processed first
-    Queue({SoapDraw, 19,      9,  3,  1, 0,         0, 0, DryerDraw, // option 1, the hair dryer
-                                                                     // filtered
-           3332,     CarDraw, 39, 19, 5, ChairDraw, 0, 0, 0,         DryerDraw, 0, 0, 0});
+    // Option 4 (R mod 3 + 1 draws) is ticked, and option 1 (three draws) before it.
+    Tick("CheckBox10");
+    Tick("CheckBox1");
+    // Option 1: item, quantity, days, spread; the hair dryer is filtered out.
+    Queue({SoapDraw, 19, 9, 3});
+    Queue({1, 0, 0, 0});
+    Queue({DryerDraw});
+    // Option 4: the count draw, then three offers.
+    Queue({3332});
+    Queue({CarDraw, 39, 19, 5});
+    Queue({ChairDraw, 0, 0, 0});
+    Queue({DryerDraw, 0, 0, 0});
     engine.GetNewOrders();
-    EXPECT_EQ(random.ranges, (std::vector<int32_t>{5,  20, 10, 4, 5,  20, 10, 4, 5,  3333, 5,
-                                                   40, 20, 6,  5, 40, 20, 6,  5, 40, 20,   6}));
+    std::vector<int32_t> expected = {5, 20, 10, 4, 5, 20, 10, 4, 5};
+    const std::vector<int32_t> option4 = {3333, 5, 40, 20, 6, 5, 40, 20, 6, 5, 40, 20, 6};
+    expected.insert(expected.end(), option4.begin(), option4.end());
+    EXPECT_EQ(random.ranges, expected);
     ASSERT_EQ(S().OfferCount, 5);
     EXPECT_EQ(S().Offers[1], (Order{1000, 1, 14, 555, 1}));
     EXPECT_EQ(S().Offers[2], (Order{50, 2, 5, 20, 2}));
