@@ -79,6 +79,7 @@ void Engine::NextOffer() {
 void Engine::Accept() {
     const bool idle = state_.OfferCursor == 0;
     const Order order = ShownOrder(state_);
+    // Storage first, then the 99 entries: both refusals give the same answer.
     if (int64_t{state_.StockTotal} + order.Qty > StorageOfHouse(state_.House) ||
         state_.StockCount >= MaxStock) {
         dialogs.Message(NoRoomText);
