@@ -310,6 +310,33 @@ TEST_F(DayClockTest, AReachedGoalComesAgainAtTheNextTick) {
               Messages({"CONGRATULATIONS!! YOU DID IT!!!", "CONGRATULATIONS!! YOU DID IT!!!"}));
 }
 
+// Boxes inside a tick see the clock off, so no tick can run inside another.
+TEST(TickBoxesTest, ShowWhileTheClockIsOff) {
+    struct ClockWatchingDialogs : FakeDialogs {
+        const FakeClock* clock = nullptr;
+        void Message(const std::string& text) override {
+            FakeDialogs::Message(text + (clock->enabled ? " [clock on]" : " [clock off]"));
+        }
+    };
+    FakeScreen screen;
+    FakeClock clock;
+    ClockWatchingDialogs dialogs;
+    dialogs.clock = &clock;
+    ScriptedRandom random;
+    Engine engine(screen, clock, dialogs, random, "/nonexistent/");
+    GameState& s = engine.State();
+    s.TicksPerDay = 0;
+    s.StockCount = 1;
+    s.Stock[1] = Order{.Qty = 1, .Item = 1, .Days = 0, .Price = 50, .Foil = 1};
+    s.Saldo = 100010; // 100,000 after the penalty
+    clock.enabled = true;
+    engine.Tick();
+    EXPECT_EQ(dialogs.log, (std::vector<std::string>{
+                               "message: The order 1 is over time! A penalty of $10! [clock off]",
+                               "message: CONGRATULATIONS!! YOU DID IT!!! [clock off]"}));
+    EXPECT_FALSE(clock.enabled);
+}
+
 struct KeyCase {
     bool f9, ctrl, shift, alt;
     int32_t before, after;
