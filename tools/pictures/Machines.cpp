@@ -33,11 +33,11 @@ constexpr std::array<MachineLook, rollopack::ModelCount> Looks = {{
     {Family::Half, 66, 34, 0},  // espert-5040: L-sealer with an outfeed conveyor
     {Family::Half, 76, 38, 1},  // espert-7555
     {Family::Half, 88, 42, 2},  // espert-11580
-    {Family::Full, 56, 26, 0},  // mec-A: shrink tunnel on a conveyor
-    {Family::Full, 64, 29, 1},  // mec-B
-    {Family::Full, 66, 31, 2},  // mec-C: with its own sealer
-    {Family::Full, 72, 34, 3},  // mec-D
-    {Family::Full, 82, 40, 4},  // mec-BIG
+    {Family::Full, 70, 26, 0},  // mec-A: shrink tunnel on a conveyor
+    {Family::Full, 80, 29, 1},  // mec-B
+    {Family::Full, 78, 31, 2},  // mec-C: with its own sealer
+    {Family::Full, 86, 34, 3},  // mec-D
+    {Family::Full, 92, 40, 4},  // mec-BIG
 }};
 
 constexpr double Ink = MachineInk;
@@ -46,9 +46,11 @@ constexpr double Ink = MachineInk;
 void SealingArm(QPainter& p, QPointF hinge, double length) {
     p.save();
     p.translate(hinge);
-    p.rotate(-200);
+    // Turned past the half circle, the arm points to the left and up; its
+    // underside, with the heated strip, is then the local negative y.
+    p.rotate(196);
     Solid(p, Box(0, -2.2, length, 4.4, 1.5), palette::HandMachine, Ink, Light::Down);
-    Solid(p, Box(length * 0.08, 2.2, length * 0.82, 1.6), QColor(0x8a, 0x52, 0x2e), 0.5,
+    Solid(p, Box(length * 0.08, -3.8, length * 0.82, 1.6), QColor(0x8a, 0x52, 0x2e), 0.5,
           Light::Flat);
     Solid(p, Box(length - 2, -3.2, 12, 6.4, 3.2), palette::Red, Ink, Light::Down);
     p.restore();
@@ -60,7 +62,7 @@ void LFrameLid(QPainter& p, double x0, double x1, double deckY, double depth, do
     const QPointF backLeft(x0 + depth, deckY - depth * 0.6), backRight(x1 + depth, backLeft.y());
     const QPointF frontLeft(x0 + depth * 0.5, deckY - lift), frontRight(x1 + depth * 0.5, frontLeft.y());
     const QPainterPath lid = Poly({backLeft, backRight, frontRight, frontLeft});
-    p.fillPath(lid, QColor(0xd8, 0xf0, 0xf4, 90));
+    p.fillPath(lid, QColor(0xd8, 0xf0, 0xf4, 60));
     p.strokePath(lid, QPen(palette::DarkSteel, 1.6));
     // The two heated bars that make the L.
     p.setPen(QPen(QColor(0xb8, 0x40, 0x28), 2.2, Qt::SolidLine, Qt::RoundCap));
@@ -130,17 +132,21 @@ void DrawHandSealer(QPainter& p, const MachineLook& look, const QString& name) {
 
 void DrawHalfAutomatic(QPainter& p, const MachineLook& look, const QString& name) {
     const double w = look.width, h = look.height, depth = 10;
-    const double conveyorLength = 150 - w;
-    const double x0 = 10, x1 = x0 + w;
+    const double conveyorLength = 148 - w;
+    const double x0 = 22, x1 = x0 + w;
     const double top = FloorLine - 2 - h;
     SoftShadow(p, QRectF(x0 - 8, FloorLine - 6, w + conveyorLength + 16, 10));
 
-    // The foil roll on its cradle at the left, with film running into the machine.
-    const double r = 5 + look.variant;
-    const QRectF roll(x0 + 4, top - 2 * r - 6, w * 0.72, 2 * r);
+    // The foil roll lies behind the sealing frame and reaches out at the left.
+    const double r = 4.5 + look.variant * 0.8;
+    const QRectF roll(x0 - 14, top - depth * 0.6 - 2 * r - 1, w * 0.7, 2 * r);
     Conveyor(p, x1 - 2, x1 + conveyorLength, top + 8, Darker(palette::HalfMachine, 0.15));
     Parcel(p, QRectF(x1 + conveyorLength * 0.5, top + 8 - 13, 16, 13), 5, palette::Cardboard, 0.7);
 
+    p.setPen(QPen(palette::DarkSteel, 1.6));
+    p.drawLine(QPointF(roll.left() + 3, roll.center().y()), QPointF(roll.left() + 3, top + 12));
+    p.drawLine(QPointF(roll.left() + 3, top + 12), QPointF(x0, top + 12));
+    FoilRollLying(p, roll, Ink * 0.8);
     SolidBox(p, QRectF(x0, top, w, h), depth, palette::HalfMachine, Ink);
     // Doors, a kick plate and a control box.
     Solid(p, Box(x0 + 3, top + 9, w * 0.55, h - 14, 1), Lighter(palette::HalfMachine, 0.08), 0.6);
@@ -160,14 +166,13 @@ void DrawHalfAutomatic(QPainter& p, const MachineLook& look, const QString& name
         p.drawLine(QPointF(x, deck - 13), QPointF(x, deck - 6));
     }
     Solid(p, Box(x0 + 8, deck - 7, w - 14, 3.5, 1), QColor(0xb8, 0x40, 0x28), Ink, Light::Down);
-    FoilRollLying(p, roll.translated(-6, 28 - roll.top() + top - 2 * r + 12 - 28 + 2), Ink * 0.8);
     Nameplate(p, QPointF(x0 + 3 + w * 0.275, top + h * 0.62), name, 8);
 }
 
 // The shrink tunnel: a long hood over the belt, glowing inside, with fans on top.
 void Tunnel(QPainter& p, const QRectF& body, double depth, int fans) {
     SolidBox(p, body, depth, palette::FullMachine, Ink);
-    const QRectF window(body.left() + 5, body.top() + body.height() * 0.22, body.width() - 10,
+    const QRectF window(body.left() + 5, body.top() + body.height() * 0.22, body.width() - 25,
                         body.height() * 0.42);
     QLinearGradient glow(window.topLeft(), window.bottomLeft());
     glow.setColorAt(0, QColor(0x3a, 0x12, 0x08));
@@ -184,6 +189,8 @@ void Tunnel(QPainter& p, const QRectF& body, double depth, int fans) {
     p.drawLine(window.topLeft() + QPointF(3, 3), window.topLeft() + QPointF(9, 3));
     p.setPen(QPen(palette::Ink, 0.8));
     p.drawRoundedRect(window, 1.5, 1.5);
+    ControlBox(p, QRectF(body.right() - 17, body.top() + 4, 13, body.height() * 0.62),
+               Lighter(palette::Cream, 0.1), body.height() > 28);
     Vents(p, QRectF(body.left() + 6, body.bottom() - body.height() * 0.22, body.width() * 0.45,
                     body.height() * 0.12),
           6);
@@ -220,28 +227,24 @@ void DrawFullAutomatic(QPainter& p, const MachineLook& look, const QString& name
     const double beltTop = FloorLine - 30;
     const bool sealer = look.variant >= 2;
     const double sealerWidth = sealer ? 26 + look.variant * 2 : 0;
-    const double tunnelLeft = sealer ? 48 + sealerWidth - 20 : 58;
+    const double sealerLeft = 12;
+    const double tunnelLeft = sealer ? sealerLeft + sealerWidth + 8 : 62 - look.width / 4;
     const QRectF tunnel(tunnelLeft, beltTop + 6 - look.height, look.width, look.height);
     SoftShadow(p, QRectF(4, FloorLine - 6, 172, 10));
 
-    Conveyor(p, 6, 172, beltTop, palette::DarkSteel);
-    Parcel(p, QRectF(12, beltTop - 11, 14, 11), 4, palette::Cardboard, 0.7);
+    Conveyor(p, 4, 172, beltTop, palette::DarkSteel);
+    if (!sealer)
+        Parcel(p, QRectF(14, beltTop - 11, 14, 11), 4, palette::Cardboard, 0.7);
     if (sealer)
-        InlineSealer(p, QRectF(30, beltTop - 20, sealerWidth, 26), depth * 0.8);
-    Parcel(p, QRectF(tunnel.right() + 10, beltTop - 12, 16, 12), 5, QColor(0xd0, 0x70, 0x40), 0.7);
+        InlineSealer(p, QRectF(sealerLeft, beltTop - 20, sealerWidth, 26), depth * 0.8);
+    Parcel(p, QRectF(tunnel.right() + 12, beltTop - 12, 16, 12), 5, QColor(0xd0, 0x70, 0x40), 0.7);
     Tunnel(p, tunnel, depth, 1 + look.variant / 2);
     // Legs under the tunnel and the control column.
     Leg(p, tunnel.left() + 6, tunnel.bottom(), 3.4);
     Leg(p, tunnel.right() - 6, tunnel.bottom(), 3.4);
-    const QRectF panel(tunnel.right() - 20, tunnel.top() - 4 - (look.variant >= 3 ? 0 : 0), 0, 0);
-    (void)panel;
-    ControlBox(p, QRectF(tunnel.right() + 4, beltTop - 38, 14, 20), Lighter(palette::Cream, 0.1),
-               look.variant >= 1);
-    p.setPen(QPen(palette::DarkSteel, 1.6));
-    p.drawLine(QPointF(tunnel.right() + 11, beltTop - 18), QPointF(tunnel.right() + 11, beltTop - 2));
     if (look.variant >= 3)
         SignalTower(p, QPointF(tunnel.left() + 10, tunnel.top() - depth * 0.6), 18);
-    Nameplate(p, QPointF(tunnel.center().x(), tunnel.bottom() - tunnel.height() * 0.17 - 1), name, 8);
+    Nameplate(p, QPointF(tunnel.left() + (tunnel.width() - 20) / 2 + 2, tunnel.bottom() - tunnel.height() * 0.17 - 1), name, 8);
 }
 
 } // namespace
