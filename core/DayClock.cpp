@@ -3,6 +3,7 @@
 #include "core/GoalTable.h"
 #include "core/Pages.h"
 #include "core/SafeInt.h"
+#include "machines/PanelControls.h"
 
 #include <algorithm>
 #include <array>
@@ -11,33 +12,10 @@ namespace rollopack {
 
 namespace {
 
-// The controls of machine place i that the clock writes.
-struct PlaceGauges {
-    const char* Condition;
-    const char* ToPack;
-    const char* Done;
-    const char* Progress;
-};
-
-constexpr std::array<PlaceGauges, PlaceCount> ClockControls{{
-    {"Gauge18", "Label102", "Label103", "Gauge2"},
-    {"Gauge3", "Label105", "Label106", "Gauge1"},
-    {"Gauge5", "Label108", "Label109", "Gauge4"},
-    {"Gauge7", "Label111", "Label112", "Gauge6"},
-    {"Gauge9", "Label114", "Label115", "Gauge8"},
-    {"Gauge11", "Label117", "Label118", "Gauge10"},
-    {"Gauge13", "Label120", "Label121", "Gauge12"},
-    {"Gauge15", "Label123", "Label124", "Gauge14"},
-}};
-
 constexpr std::array<const char*, 5> BalanceLabels = {"Label143", "Label81", "Label93", "Label97",
                                                       "Label98"};
 
 constexpr int32_t MecBig = 15;
-
-const PlaceGauges& GaugesOf(int place) {
-    return ClockControls.at(static_cast<std::size_t>(place - 1));
-}
 
 std::string DayText(int32_t day) {
     return "Day " + std::to_string(day);
@@ -73,7 +51,7 @@ void RunPlace(Engine& e, int place) {
     if (!slot.Running || !OneBased<MachineModel, ModelCount>::InRange(slot.Model))
         return;
     const MachineModel& model = Models()[slot.Model];
-    const PlaceGauges& gauges = GaugesOf(place);
+    const PanelControls& panel = PanelOf(place);
 
     slot.Condition = SubClamped(slot.Condition, model.Wear);
     if (slot.Condition < 1) {
@@ -83,13 +61,13 @@ void RunPlace(Engine& e, int place) {
         e.DeleteMachine(place);
         return;
     }
-    e.screen.SetGaugePos(gauges.Condition, slot.Condition);
+    e.screen.SetGaugePos(panel.ConditionGauge, slot.Condition);
 
     slot.ToPack = SubClamped(slot.ToPack, model.Speed);
     slot.Done = SubClamped(slot.JobQty, slot.ToPack);
-    e.screen.SetText(gauges.ToPack, std::to_string(slot.ToPack));
-    e.screen.SetText(gauges.Done, std::to_string(slot.Done));
-    e.screen.SetGaugePos(gauges.Progress, slot.Done);
+    e.screen.SetText(panel.ToDo, std::to_string(slot.ToPack));
+    e.screen.SetText(panel.Done, std::to_string(slot.Done));
+    e.screen.SetGaugePos(panel.JobGauge, slot.Done);
     if (slot.ToPack <= 0)
         FinishJob(e, place);
 }

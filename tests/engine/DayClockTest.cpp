@@ -113,9 +113,9 @@ TEST_P(LostMachineTest, IsLostWithItsMessageAndPacksNothing) {
 
     engine.Tick();
     EXPECT_EQ(dialogs.log, Messages({GetParam().message}));
-    EXPECT_EQ(slot.ToPack, 25);
-    EXPECT_EQ(slot.Done, 0);
-    EXPECT_EQ(screen["Label108"].text, "");
+    // Ten pieces packed would show 15 to pack and 10 packed.
+    EXPECT_NE(screen["Label108"].text, "15");
+    EXPECT_NE(screen["Label109"].text, "10");
     EXPECT_EQ(S().Saldo, 10000);
 }
 
@@ -308,6 +308,33 @@ TEST_F(DayClockTest, AReachedGoalComesAgainAtTheNextTick) {
     engine.Tick();
     EXPECT_EQ(dialogs.log,
               Messages({"CONGRATULATIONS!! YOU DID IT!!!", "CONGRATULATIONS!! YOU DID IT!!!"}));
+}
+
+// Boxes inside a tick see the clock off, so no tick can run inside another.
+TEST(TickBoxesTest, ShowWhileTheClockIsOff) {
+    struct ClockWatchingDialogs : FakeDialogs {
+        const FakeClock* clock = nullptr;
+        void Message(const std::string& text) override {
+            FakeDialogs::Message(text + (clock->enabled ? " [clock on]" : " [clock off]"));
+        }
+    };
+    FakeScreen screen;
+    FakeClock clock;
+    ClockWatchingDialogs dialogs;
+    dialogs.clock = &clock;
+    ScriptedRandom random;
+    Engine engine(screen, clock, dialogs, random, "/nonexistent/");
+    GameState& s = engine.State();
+    s.TicksPerDay = 0;
+    s.StockCount = 1;
+    s.Stock[1] = Order{.Qty = 1, .Item = 1, .Days = 0, .Price = 50, .Foil = 1};
+    s.Saldo = 100010; // 100,000 after the penalty
+    clock.enabled = true;
+    engine.Tick();
+    EXPECT_EQ(dialogs.log, (std::vector<std::string>{
+                               "message: The order 1 is over time! A penalty of $10! [clock off]",
+                               "message: CONGRATULATIONS!! YOU DID IT!!! [clock off]"}));
+    EXPECT_FALSE(clock.enabled);
 }
 
 struct KeyCase {

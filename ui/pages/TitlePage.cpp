@@ -84,7 +84,7 @@ PageSpec TitlePage() {
          .top = 124,
          .width = 215,
          .height = 38,
-         .caption = "a shrink-wrap business",
+         .caption = "by the Rollopack crew",
          .fontSize = 21,
          .fontColor = Yellow,
          .align = Align::Center,

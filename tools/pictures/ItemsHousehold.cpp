@@ -1,0 +1,13 @@
+#include "ItemSketch.h"
+
+namespace pictures {
+
+namespace {
+
+constexpr ItemDrawing Drawings[] = {{"none", nullptr}};
+
+} // namespace
+
+std::span<const ItemDrawing> HouseholdDrawings() { return std::span(Drawings).first(0); }
+
+} // namespace pictures
