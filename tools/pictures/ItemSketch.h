@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Props.h"
 #include "Style.h"
 
 #include <span>
@@ -10,7 +11,7 @@ namespace pictures {
 // make up the outline that the shrink film is laid around.
 class Sketch {
 public:
-    explicit Sketch(QPainter& painter) : p(painter) {}
+    explicit Sketch(QPainter& painter) : p(painter), base_(painter.worldTransform()) {}
 
     static constexpr double Ink = 1.2;
     QPainter& p;
@@ -22,13 +23,25 @@ public:
     void Line(QPointF a, QPointF b, const QColor& colour = palette::Ink, double width = 0.9);
     void Label(const QRectF& box, const QString& text, double pixels, const QColor& colour,
                bool bold = true);
+    // A box seen from the front, a little from above and the right.
+    BoxFaces Box3D(const QRectF& front, double depth, const QColor& colour);
+    // A standing cylinder from top to bottom; returns the rectangle of its top ellipse.
+    QRectF Cylinder(double cx, double top, double bottom, double rx, double ry,
+                    const QColor& colour);
+    // A black tyre with a steel hub.
+    void Wheel(QPointF centre, double radius);
+
     // Replaces the film's outline, for products wrapped as a whole rather than part by part.
-    void Film(const QPainterPath& shape) { film_ = shape; }
+    void Film(const QPainterPath& shape) { film_ = ToPicture(shape); }
 
     QPainterPath FilmShape() const { return film_.isEmpty() ? hull_ : film_; }
     QRectF Bounds() const { return hull_.boundingRect(); }
 
 private:
+    // Maps a shape drawn under a turned or moved painter back to the picture's units.
+    QPainterPath ToPicture(const QPainterPath& shape) const;
+
+    QTransform base_;
     QPainterPath hull_;
     QPainterPath film_;
 };

@@ -10,7 +10,11 @@ namespace pictures {
 
 void Sketch::Part(const QPainterPath& shape, const QColor& colour, Light light) {
     Solid(p, shape, colour, Ink, light);
-    hull_ = hull_.united(shape);
+    hull_ = hull_.united(ToPicture(shape));
+}
+
+QPainterPath Sketch::ToPicture(const QPainterPath& shape) const {
+    return (p.worldTransform() * base_.inverted()).map(shape);
 }
 
 void Sketch::Detail(const QPainterPath& shape, const QColor& colour, double ink) {
@@ -31,6 +35,36 @@ void Sketch::Label(const QRectF& box, const QString& text, double pixels, const 
     Text(p, box, text, Font(pixels, bold), colour);
 }
 
+BoxFaces Sketch::Box3D(const QRectF& front, double depth, const QColor& colour) {
+    const BoxFaces faces = MakeBox(front, depth);
+    Part(faces.side, Darker(colour, 0.22));
+    Part(faces.top, Lighter(colour, 0.22));
+    Part(faces.front, colour);
+    return faces;
+}
+
+QRectF Sketch::Cylinder(double cx, double top, double bottom, double rx, double ry,
+                        const QColor& colour) {
+    QPainterPath side;
+    side.moveTo(cx - rx, top);
+    side.lineTo(cx - rx, bottom);
+    side.arcTo(QRectF(cx - rx, bottom - ry, 2 * rx, 2 * ry), 180, 180);
+    side.lineTo(cx + rx, top);
+    side.closeSubpath();
+    Part(side, colour, Light::Across);
+    const QRectF lid(cx - rx, top - ry, 2 * rx, 2 * ry);
+    QPainterPath ellipse;
+    ellipse.addEllipse(lid);
+    Part(ellipse, Lighter(colour, 0.2), Light::Round);
+    return lid;
+}
+
+void Sketch::Wheel(QPointF centre, double radius) {
+    Part(Oval(centre.x(), centre.y(), radius, radius), QColor(0x2a, 0x2a, 0x2c), Light::Round);
+    Detail(Oval(centre.x(), centre.y(), radius * 0.5, radius * 0.5), palette::Steel, 0.6);
+    Detail(Oval(centre.x(), centre.y(), radius * 0.15, radius * 0.15), palette::DarkSteel, 0);
+}
+
 namespace {
 
 using DrawFn = void (*)(Sketch&);
@@ -44,12 +78,7 @@ DrawFn FindDrawing(const std::string& name) {
 }
 
 // A product the generator has no drawing for still gets a wrapped parcel.
-void UnknownProduct(Sketch& s) {
-    SolidBox(s.p, QRectF(16, 30, 40, 36), 10, palette::Cardboard, Sketch::Ink);
-    s.Part(QPainterPath(), palette::Cardboard);
-    s.Film(MakeBox(QRectF(16, 30, 40, 36), 10).front.united(MakeBox(QRectF(16, 30, 40, 36), 10).top)
-               .united(MakeBox(QRectF(16, 30, 40, 36), 10).side));
-}
+void UnknownProduct(Sketch& s) { s.Box3D(QRectF(16, 30, 40, 36), 10, palette::Cardboard); }
 
 void Background(QPainter& p, QSizeF size) {
     QRadialGradient back(QPointF(size.width() * 0.42, size.height() * 0.38), size.width() * 0.78);
