@@ -37,9 +37,9 @@ TEST_F(GradientTest, DiagonalRunsInBandsAt45Degrees) {
     EXPECT_TRUE(Near(At(img, 0, 0), kStart, 4));
     EXPECT_TRUE(Near(At(img, 100, 50), kMiddle, 4));
     EXPECT_TRUE(Near(At(img, 200, 100), kEnd, 4));
-    // One step right and one up stays in the same band.
-    for (int x = 0; x < 200; x += 20)
-        EXPECT_TRUE(Near(At(img, x, 60), At(img, x + 1, 59), 1)) << "column " << x;
+    // Equal steps right and up stay in the same band.
+    for (int x = 0; x <= 160; x += 20)
+        EXPECT_TRUE(Near(At(img, x, 80), At(img, x + 30, 50), 2)) << "column " << x;
     EXPECT_FALSE(Near(At(img, 200, 0), At(img, 0, 100), 8));
 }
 
