@@ -1,12 +1,173 @@
 #include "ui/pages/Pages.h"
 
+#include "core/Catalogs.h"
+#include "core/GameState.h"
 #include "core/Pages.h"
+#include "shops/FoilCells.h"
 #include "ui/pages/PageFurniture.h"
+
+#include <string>
+#include <vector>
 
 namespace rollopack::ui {
 
+namespace {
+
+constexpr Color ShopColor = 0xC4683C;
+constexpr Color StockColor = 0xCE9B00;
+constexpr const char* FoilRolls = ":/pictures/foilrolls.jpg";
+
+void Append(PageSpec& spec, PageSpec rows) {
+    for (ControlSpec& row : rows)
+        spec.push_back(std::move(row));
+}
+
+ControlSpec BuyButton(const char* name, int left, int top, int width, int height,
+                      const char* caption, int tag) {
+    return {.kind = Kind::ColorButton,
+            .name = name,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .caption = caption,
+            .fontSize = 16,
+            .bold = true,
+            .color = ShopColor,
+            .bevel = 4,
+            .bevelStyle = BevelStyle::Raised,
+            .tag = tag};
+}
+
+// The rolls in stock, the same table as on the main page but with yellow names.
+PageSpec StockTable() {
+    PageSpec spec = {
+        {.kind = Kind::Label,
+         .name = "Label181",
+         .left = 384,
+         .top = 4,
+         .caption = "Your stock",
+         .fontColor = Yellow,
+         .autoSize = true},
+        {.kind = Kind::Shape, .name = "Shape2", .left = 445, .top = 2, .width = 302, .height = 77},
+        {.kind = Kind::Picture,
+         .name = "Image46",
+         .left = 448,
+         .top = 5,
+         .width = 101,
+         .height = 71,
+         .picture = FoilRolls,
+         .stretch = true},
+    };
+    for (int f = 1; f <= FoilCount; ++f) {
+        const FoilCell& cell = FoilCellOf(f);
+        spec.push_back({.kind = Kind::Label,
+                        .name = cell.ShopName,
+                        .left = cell.ShopLeft,
+                        .top = cell.ShopTop,
+                        .width = 40,
+                        .height = 15,
+                        .caption = Foils()[f].Name,
+                        .fontSize = 13,
+                        .bold = true,
+                        .fontColor = Yellow,
+                        .align = Align::Center});
+        spec.push_back({.kind = Kind::Label,
+                        .name = cell.ShopValue,
+                        .left = cell.ShopLeft,
+                        .top = cell.ShopTop + 16,
+                        .width = 40,
+                        .height = 15,
+                        .caption = "0",
+                        .color = StockColor,
+                        .align = Align::Center});
+    }
+    return spec;
+}
+
+// One line per foil with its roll price: "F200 - $10".
+std::vector<std::string> FoilLines() {
+    std::vector<std::string> lines;
+    for (int f = 1; f <= FoilCount; ++f)
+        lines.push_back(std::string(Foils()[f].Name) + " - $" +
+                        std::to_string(Foils()[f].StartPrice));
+    return lines;
+}
+
+PageSpec LotSale() {
+    return {
+        {.kind = Kind::ComboBox,
+         .name = "ComboBox1",
+         .left = 388,
+         .top = 232,
+         .width = 205,
+         .height = 45,
+         .caption = "F200 - $10",
+         .fontSize = 32,
+         .bold = true,
+         .lineHeight = 37,
+         .lines = FoilLines()},
+        BuyButton("ColorButton12", 432, 284, 113, 29, "BUY 1x", 1),
+        BuyButton("ColorButton13", 432, 320, 113, 29, "BUY 10x", 10),
+        BuyButton("ColorButton14", 432, 356, 113, 29, "BUY 100x", 100),
+    };
+}
+
+// The heading overlaps the top of the picture and stays in front of it.
+PageSpec Promotion() {
+    return {
+        {.kind = Kind::Picture,
+         .name = "Image38",
+         .left = 412,
+         .top = 460,
+         .width = 150,
+         .height = 113,
+         .picture = FoilRolls},
+        {.kind = Kind::Label,
+         .name = "Label99",
+         .left = 412,
+         .top = 440,
+         .width = 150,
+         .height = 24,
+         .caption = " PROMOTION ",
+         .fontSize = 21,
+         .bold = true,
+         .fontColor = Red,
+         .color = White,
+         .align = Align::Center},
+        {.kind = Kind::Label,
+         .name = "Label100",
+         .left = 428,
+         .top = 476,
+         .width = 117,
+         .height = 41,
+         .caption = "200 rolls F400 for $1,000",
+         .fontSize = 13,
+         .bold = true,
+         .color = White,
+         .align = Align::Center,
+         .valign = VAlign::Center,
+         .wordWrap = true},
+        BuyButton("ColorButton15", 449, 544, 81, 25, "BUY", 0),
+    };
+}
+
+} // namespace
+
 PageSpec FoilShopPage() {
-    return PageFurniture(page::FoilShop);
+    PageSpec spec = PageFurniture(page::FoilShop);
+    // The shop picture lies behind everything else.
+    spec.push_back({.kind = Kind::Picture,
+                    .name = "Image37",
+                    .left = 36,
+                    .top = 92,
+                    .width = 900,
+                    .height = 500,
+                    .picture = ":/pictures/foilshop.jpg"});
+    Append(spec, StockTable());
+    Append(spec, LotSale());
+    Append(spec, Promotion());
+    return spec;
 }
 
 } // namespace rollopack::ui

@@ -1,12 +1,87 @@
 #include "ui/pages/Pages.h"
 
 #include "core/Pages.h"
+#include "orders/PublicityOptions.h"
 #include "ui/pages/PageFurniture.h"
 
 namespace rollopack::ui {
 
+namespace {
+
+constexpr Color OptionColor = 0xDFE1BD;
+constexpr Color ButtonColor = 0xB8BC5C;
+// The price labels keep their right edge here inside the option panel.
+constexpr int PriceRight = 469;
+constexpr int PriceWidth = 60;
+
+ControlSpec Decoration(const char* name, int left, int top, const char* picture) {
+    return {.kind = Kind::Picture,
+            .name = name,
+            .left = left,
+            .top = top,
+            .width = 400,
+            .height = 343,
+            .picture = picture};
+}
+
+PageSpec OptionPanel(const PublicityOption& option) {
+    return {
+        {.kind = Kind::Panel,
+         .name = option.Panel,
+         .left = option.PanelLeft,
+         .top = option.PanelTop,
+         .width = 481,
+         .height = 41,
+         .color = OptionColor,
+         .bevel = 4,
+         .bevelStyle = BevelStyle::Lowered},
+        {.kind = Kind::CheckBox,
+         .name = option.CheckBox,
+         .parent = option.Panel,
+         .left = 20,
+         .top = 12,
+         .width = 401,
+         .height = 17,
+         .caption = option.Caption,
+         .fontSize = 13,
+         .bold = true},
+        {.kind = Kind::Label,
+         .name = option.PriceLabel,
+         .parent = option.Panel,
+         .left = PriceRight - PriceWidth,
+         .top = 12,
+         .width = PriceWidth,
+         .height = 15,
+         .caption = option.PriceText,
+         .bold = true,
+         .align = Align::Right,
+         .autoSize = true},
+    };
+}
+
+} // namespace
+
 PageSpec PublicityPage() {
-    return PageFurniture(page::Publicity);
+    PageSpec spec = PageFurniture(page::Publicity);
+    // The pictures lie behind the option panels.
+    spec.push_back(Decoration("Image28", 36, 232, ":/pictures/publicity1.jpg"));
+    spec.push_back(Decoration("Image29", 544, 60, ":/pictures/publicity2.jpg"));
+    for (const PublicityOption& option : PublicityOptions())
+        for (ControlSpec& row : OptionPanel(option))
+            spec.push_back(std::move(row));
+    spec.push_back({.kind = Kind::ColorButton,
+                    .name = "ColorButton7",
+                    .left = 448,
+                    .top = 528,
+                    .width = 185,
+                    .height = 37,
+                    .caption = "EXECUTE",
+                    .fontSize = 21,
+                    .bold = true,
+                    .color = ButtonColor,
+                    .bevel = 6,
+                    .bevelStyle = BevelStyle::Raised});
+    return spec;
 }
 
 } // namespace rollopack::ui
