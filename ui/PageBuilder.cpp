@@ -1,5 +1,6 @@
 #include "ui/PageBuilder.h"
 
+#include "ui/CaptionLeftCheckBox.h"
 #include "ui/EmbeddedPicture.h"
 #include "ui/TextLabel.h"
 #include "ui/widgets/BevelPanel.h"
@@ -13,7 +14,6 @@
 #include "ui/widgets/SpeedButton.h"
 #include "ui/widgets/Title3D.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QHash>
@@ -152,9 +152,7 @@ QWidget* MakeSpeedButton(const ControlSpec& s, QWidget* parent) {
 }
 
 QWidget* MakeCheckBox(const ControlSpec& s, QWidget* parent) {
-    auto* w = new QCheckBox(ToQString(s.caption), parent);
-    // The caption stands left of the box.
-    w->setLayoutDirection(Qt::RightToLeft);
+    auto* w = new CaptionLeftCheckBox(ToQString(s.caption), parent);
     SetTextColors(w, s);
     return w;
 }
