@@ -20,6 +20,11 @@ file(STRINGS ${SCRIPT} seed_line REGEX "^# seed: [0-9]+$" LIMIT_COUNT 1)
 if(seed_line)
     string(REGEX REPLACE "^# seed: " "" seed "${seed_line}")
 endif()
+set(locale en_US)
+file(STRINGS ${SCRIPT} locale_line REGEX "^# locale: [A-Za-z_]+$" LIMIT_COUNT 1)
+if(locale_line)
+    string(REGEX REPLACE "^# locale: " "" locale "${locale_line}")
+endif()
 set(expected_status 0)
 file(STRINGS ${SCRIPT} status_line REGEX "^# exit: [0-9]+$" LIMIT_COUNT 1)
 if(status_line)
@@ -27,7 +32,7 @@ if(status_line)
 endif()
 
 execute_process(
-    COMMAND ${DRIVER} --appdir ${app_dir} --seed ${seed} ${SCRIPT}
+    COMMAND ${DRIVER} --appdir ${app_dir} --seed ${seed} --locale ${locale} ${SCRIPT}
     WORKING_DIRECTORY ${WORK_DIR}
     OUTPUT_VARIABLE output
     ERROR_VARIABLE errors

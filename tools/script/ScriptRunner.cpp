@@ -79,7 +79,8 @@ int ScriptRunner::Run(std::istream& script) {
                  << std::endl;
             return 2;
         }
-        QCoreApplication::processEvents();
+        // Posted work only: no timer may fire, so that nothing moves by itself.
+        QCoreApplication::sendPostedEvents();
         // EXIT ends the game at once, and the script with it.
         if (!form_.isVisible())
             return 0;

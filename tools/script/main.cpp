@@ -94,9 +94,9 @@ int main(int argc, char* argv[]) {
 
     ui::Form1 form(options);
     form.show();
-    form.activateWindow();
-    QCoreApplication::processEvents();
-    // The platform may not activate a window by itself; the game's start-up does.
+    QCoreApplication::sendPostedEvents();
+    // The event loop never runs here, so that no timer fires by itself: the
+    // first activation is made as the platform would make it.
     form.FormActivate();
 
     script::ScriptRunner runner(form, dialogs, std::cout, std::cerr);
