@@ -30,7 +30,7 @@ constexpr std::array<MachineLook, rollopack::ModelCount> Looks = {{
     {Family::Hand, 96, 8, 3},   // dibi-4255: L-frame sealer on a cabinet
     {Family::Hand, 112, 8, 3},  // dibi-6084
     {Family::Hand, 136, 9, 3},  // dibi-80150
-    {Family::Half, 66, 34, 0},  // espert-5040: L-sealer with an outfeed conveyor
+    {Family::Half, 72, 34, 0},  // espert-5040: L-sealer with an outfeed conveyor
     {Family::Half, 76, 38, 1},  // espert-7555
     {Family::Half, 88, 42, 2},  // espert-11580
     {Family::Full, 70, 26, 0},  // mec-A: shrink tunnel on a conveyor
@@ -149,9 +149,9 @@ void DrawHalfAutomatic(QPainter& p, const MachineLook& look, const QString& name
     FoilRollLying(p, roll, Ink * 0.8);
     SolidBox(p, QRectF(x0, top, w, h), depth, palette::HalfMachine, Ink);
     // Doors, a kick plate and a control box.
-    Solid(p, Box(x0 + 3, top + 9, w * 0.55, h - 14, 1), Lighter(palette::HalfMachine, 0.08), 0.6);
+    Solid(p, Box(x0 + 3, top + 13, w * 0.55, h - 18, 1), Lighter(palette::HalfMachine, 0.08), 0.6);
     Solid(p, Box(x0, FloorLine - 5, w, 3), palette::DarkSteel, 0.6, Light::Flat);
-    ControlBox(p, QRectF(x1 - w * 0.34, top + 9, w * 0.28, h * 0.42), Lighter(palette::Cream, 0.1),
+    ControlBox(p, QRectF(x1 - w * 0.34, top + 13, w * 0.28, h * 0.42), Lighter(palette::Cream, 0.1),
                look.variant >= 1);
 
     // The sealing frame on the deck, pressed down by two air cylinders on a bridge.
@@ -166,7 +166,7 @@ void DrawHalfAutomatic(QPainter& p, const MachineLook& look, const QString& name
         p.drawLine(QPointF(x, deck - 13), QPointF(x, deck - 6));
     }
     Solid(p, Box(x0 + 8, deck - 7, w - 14, 3.5, 1), QColor(0xb8, 0x40, 0x28), Ink, Light::Down);
-    Nameplate(p, QPointF(x0 + 3 + w * 0.275, top + h * 0.62), name, 8);
+    Nameplate(p, QPointF(x0 + w / 2, top + 6.5), name, 8);
 }
 
 // The shrink tunnel: a long hood over the belt, glowing inside, with fans on top.
