@@ -2,6 +2,20 @@
 
 namespace rollopack {
 
+namespace {
+
+// Characters, not bytes: a locale's separator may be a multi-byte UTF-8
+// character such as the no-break space.
+std::size_t CharacterCount(const std::string& text) {
+    std::size_t count = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
+
+} // namespace
+
 std::string FormatAmount(int64_t value, int width, const std::string& separator) {
     // Work on the magnitude as unsigned so that the int64 minimum has one too.
     const bool negative = value < 0;
@@ -15,8 +29,9 @@ std::string FormatAmount(int64_t value, int width, const std::string& separator)
     }
     if (negative)
         grouped.insert(0, "-");
-    if (static_cast<int>(grouped.size()) < width)
-        grouped.insert(0, static_cast<std::size_t>(width) - grouped.size(), ' ');
+    const std::size_t length = CharacterCount(grouped);
+    if (width > 0 && length < static_cast<std::size_t>(width))
+        grouped.insert(0, static_cast<std::size_t>(width) - length, ' ');
     return grouped;
 }
 

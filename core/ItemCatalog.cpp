@@ -1,18 +1,103 @@
 #include "core/ItemCatalog.h"
 
-// Placeholder until the catalogue reader is written.
+#include "core/Errors.h"
+#include "core/FileIo.h"
+
+#include <cstdint>
+#include <limits>
+#include <sstream>
 
 namespace rollopack {
 
-ItemCatalog ItemCatalog::ReadFile(const std::string&) { return {}; }
-ItemCatalog ItemCatalog::Parse(std::istream&) { return {}; }
+namespace {
+
+// 1-based position of the first c in line, 0 when there is none.
+std::size_t PositionOf(const std::string& line, char c) {
+    const std::size_t at = line.find(c);
+    return at == std::string::npos ? 0 : at + 1;
+}
+
+CatalogItem ItemOf(const std::string& line) {
+    const std::size_t at = PositionOf(line, '@');
+    const std::size_t hash = PositionOf(line, '#');
+    CatalogItem item;
+    item.Name = line.substr(0, at - 1);
+    item.Plural = PluralOf(item.Name);
+    // A "#" before the "@" leaves no kind; its width text then holds the "@".
+    if (hash > at)
+        item.Kind = line.substr(at, hash - at - 1);
+    item.Width = ParseInteger(line.substr(hash));
+    return item;
+}
+
+} // namespace
+
+ItemCatalog ItemCatalog::ReadFile(const std::string& path) {
+    const std::vector<uint8_t> bytes = ReadFileBytes(path);
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
+    return Parse(in);
+}
+
+ItemCatalog ItemCatalog::Parse(std::istream& in) {
+    ItemCatalog catalog;
+    std::string line;
+    while (std::getline(in, line)) {
+        // Files written on Windows end their lines with CR LF.
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (IsProductLine(line))
+            catalog.Add(ItemOf(line));
+    }
+    return catalog;
+}
+
 const CatalogItem& ItemCatalog::At(int32_t i) const {
     static const CatalogItem empty;
     return i >= 1 && i <= count_ ? items_[i] : empty;
 }
-void ItemCatalog::Add(CatalogItem) {}
-bool IsProductLine(const std::string&) { return false; }
-std::string PluralOf(const std::string& name) { return name; }
-int32_t ParseInteger(const std::string&) { return 0; }
+
+void ItemCatalog::Add(CatalogItem item) {
+    if (count_ < MaxItems)
+        ++count_;
+    items_[count_] = std::move(item);
+}
+
+bool IsProductLine(const std::string& line) {
+    return PositionOf(line, '@') >= 2 && PositionOf(line, '#') >= 4;
+}
+
+std::string PluralOf(const std::string& name) {
+    std::string plural = name + "s";
+    for (char& c : plural)
+        if (c == '-')
+            c = ' ';
+    return plural;
+}
+
+int32_t ParseInteger(const std::string& text) {
+    std::size_t i = text.find_first_not_of(' ');
+    if (i == std::string::npos)
+        throw ConversionError(text);
+    const bool negative = text[i] == '-';
+    if (text[i] == '-' || text[i] == '+')
+        ++i;
+    if (i == text.size())
+        throw ConversionError(text);
+    // Collected in 64 bits and stopped as soon as it leaves the int32 range.
+    constexpr int64_t limit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
+    int64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9')
+            throw ConversionError(text);
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > limit)
+            throw ConversionError(text);
+    }
+    const int64_t value = negative ? -magnitude : magnitude;
+    if (value > std::numeric_limits<int32_t>::max())
+        throw ConversionError(text);
+    return static_cast<int32_t>(value);
+}
 
 } // namespace rollopack

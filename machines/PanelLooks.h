@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/Engine.h"
+#include "machines/PanelControls.h"
+
+#include <cstdint>
+#include <string>
+
+namespace rollopack {
+
+// Looks of a panel half that more than one operation sets.
+
+// Machine half of a place without a machine: "180.jpg", no hint, load, start and
+// stop hidden, repair, sell and destroy disabled. The condition gauge is the
+// caller's: full for a place shown empty, empty for a machine just removed.
+void ShowNoMachine(Engine& engine, const PanelControls& panel);
+
+// Job half without a job: "60.jpg", "-", both counters "0". The job gauge and
+// the take back button are the caller's.
+void ShowNoJob(Engine& engine, const PanelControls& panel);
+
+// The product picture of catalogue item `item`; an item the catalogue does not
+// hold (a stale number from a file) shows no picture rather than a bad file name.
+void ShowItemPicture(Engine& engine, const std::string& control, int32_t item);
+
+} // namespace rollopack
