@@ -291,7 +291,7 @@ void FactoryHall(QPainter& p) {
               QColor(0x9c, 0xcc, 0xe4), Ink * 0.5, Light::TopLeft);
     }
     for (int i = 0; i < 3; ++i)
-        RollerDoor(p, QRectF(84 + i * 56, Ground - 58, 42, 58), QColor(0xe8, 0xc0, 0x4a));
+        RollerDoor(p, QRectF(84 + i * 56, Ground - 50, 42, 50), QColor(0xe8, 0xc0, 0x4a));
     for (double x = 76; x < 246; x += 16)
         Window(p, QRectF(x, Ground - 82, 10, 10));
     // The office tower with the flag.
@@ -307,7 +307,7 @@ void FactoryHall(QPainter& p) {
     Solid(p,
           Poly({QPointF(40, Ground - 150), QPointF(58, Ground - 146), QPointF(40, Ground - 141)}),
           palette::Red, Ink * 0.7, Light::Flat);
-    Sign(p, QRectF(120, Ground - 108, 110, 16), 12.5);
+    Sign(p, QRectF(116, Ground - 69, 110, 15), 12);
     Truck(p, QPointF(150, Ground + 36), 1.1);
 }
 
