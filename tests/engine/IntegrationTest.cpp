@@ -279,6 +279,46 @@ TEST_F(IntegrationTest, AMachineLostByWearSendsItsJobBackWithItsRolls) {
     EXPECT_EQ(C("Image41").picture, "mach/evo-3246.jpg");
 }
 
+// FREE GAME after a played game: the places it emptied must not show the old
+// machines and jobs when a building is hired again.
+TEST_F(IntegrationTest, ANewGameShowsEveryPlaceEmptyOnceABuildingIsHired) {
+    StartUpWithKnownShop();
+    HireAndBuy();
+    engine.Accept();
+    screen.Select("ListBox1", 1);
+    engine.StockListMouseUp();
+    BuyFoil("F500 - $15", 1);
+    engine.LoadJob(1);
+    engine.Accept();
+    screen.Select("ListBox1", 1);
+    engine.StockListMouseUp();
+    ASSERT_EQ(C("Image48").picture, "item/soap-bar.jpg");
+
+    engine.NewGame();
+    engine.Navigate(NavButton::Continue);
+    engine.Navigate(NavButton::Building);
+    engine.Hire();
+
+    ASSERT_TRUE(C("Panel29").visible);
+    EXPECT_EQ(C("Image41").picture, "180.jpg");
+    EXPECT_EQ(C("Image41").hint, "");
+    EXPECT_EQ(C("Gauge18").gaugeMax, 100);
+    EXPECT_EQ(C("Gauge18").gaugePos, 100);
+    for (const char* button : {"SpeedButton13", "SpeedButton14", "SpeedButton15"})
+        EXPECT_FALSE(C(button).visible) << button;
+    for (const char* button : {"ColorButton16", "ColorButton18", "ColorButton19", "ColorButton17"})
+        EXPECT_FALSE(C(button).enabled) << button;
+    EXPECT_EQ(C("Image39").picture, "60.jpg");
+    EXPECT_EQ(C("Label101").text, "-");
+    EXPECT_EQ(C("Label102").text, "0");
+    EXPECT_EQ(C("Label103").text, "0");
+    EXPECT_EQ(C("Gauge2").gaugePos, 100);
+    // Nothing is selected in the emptied stock list.
+    EXPECT_EQ(C("Image48").picture, "");
+    EXPECT_EQ(C("Label190").text, "-");
+    EXPECT_TRUE(engine.TakePictureErrors().empty());
+}
+
 // A second window on the same program folder: a fresh program run.
 struct FreshRun {
     FakeScreen screen;
