@@ -319,6 +319,22 @@ TEST_F(IntegrationTest, ANewGameShowsEveryPlaceEmptyOnceABuildingIsHired) {
     EXPECT_TRUE(engine.TakePictureErrors().empty());
 }
 
+// The eight places all show the empty place's picture: one missing file is one box,
+// and the operation still ends whole.
+TEST_F(IntegrationTest, AMissingPictureIsReportedOnceAfterTheOperation) {
+    screen.missingPictures = {"180.jpg", "pix/bh2.jpg"};
+    StartUpWithKnownShop();
+
+    engine.ReportPictureErrors();
+    const std::string folder = appDir.string() + "/";
+    EXPECT_EQ(dialogs.log,
+              (std::vector<std::string>{"error: Cannot open file " + folder + "180.jpg",
+                                        "error: Cannot open file " + folder + "pix/bh2.jpg"}));
+    EXPECT_EQ(S().Level, 0);
+    EXPECT_EQ(C("Label144").text, "Day 0");
+    EXPECT_TRUE(engine.TakePictureErrors().empty());
+}
+
 // A second window on the same program folder: a fresh program run.
 struct FreshRun {
     FakeScreen screen;
