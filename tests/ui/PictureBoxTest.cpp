@@ -1,0 +1,96 @@
+#include "ui/widgets/PictureBox.h"
+#include "tests/ui/RenderHelpers.h"
+
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace rollopack::ui::test {
+namespace {
+
+const QColor kRed(0xFF, 0x00, 0x00);
+const QColor kBlue(0x00, 0x00, 0xFF);
+
+// 10 x 10, red on the left half and blue on the right.
+QImage TwoColours() {
+    QImage img(10, 10, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.fillRect(0, 0, 5, 10, kRed);
+    p.fillRect(5, 0, 5, 10, kBlue);
+    return img;
+}
+
+class PictureBoxTest : public ::testing::Test {
+protected:
+    PictureBoxTest() { box.resize(60, 60); }
+    PictureBox box;
+};
+
+TEST_F(PictureBoxTest, StretchedFillsTheBox) {
+    box.setFit(PictureBox::Fit::Stretch);
+    box.setPicture(TwoColours(), QStringLiteral("item/Radio.jpg"));
+    const QImage img = Render(box);
+    EXPECT_TRUE(Near(At(img, 3, 55), kRed, 2));
+    EXPECT_TRUE(Near(At(img, 56, 4), kBlue, 2));
+}
+
+TEST_F(PictureBoxTest, OwnSizeDrawsFromTheTopLeft) {
+    box.setFit(PictureBox::Fit::OwnSize);
+    box.setPicture(TwoColours(), QStringLiteral("180.jpg"));
+    const QImage img = Render(box);
+    EXPECT_EQ(At(img, 2, 2), kRed);
+    EXPECT_EQ(At(img, 9, 9), kBlue);
+    EXPECT_EQ(At(img, 10, 10), kBackground);
+    EXPECT_EQ(box.size(), QSize(60, 60));
+}
+
+TEST_F(PictureBoxTest, SizedToItsPicture) {
+    box.setFit(PictureBox::Fit::SizeToPicture);
+    box.setPicture(TwoColours(), QStringLiteral("item/Radio.jpg"));
+    EXPECT_EQ(box.size(), QSize(10, 10));
+}
+
+TEST_F(PictureBoxTest, RemembersItsSource) {
+    EXPECT_EQ(box.source(), QString());
+    EXPECT_TRUE(box.isEmpty());
+    box.setPicture(TwoColours(), QStringLiteral("mach/mec-BIG.jpg"));
+    EXPECT_EQ(box.source(), QStringLiteral("mach/mec-BIG.jpg"));
+    box.setPlainColor(QColor(0xD4, 0xD4, 0xD4));
+    EXPECT_EQ(box.source(), QStringLiteral("embedded"));
+    EXPECT_EQ(At(Render(box), 30, 30), QColor(0xD4, 0xD4, 0xD4));
+    box.clear();
+    EXPECT_EQ(box.source(), QString());
+    EXPECT_TRUE(box.isEmpty());
+    EXPECT_EQ(At(Render(box), 30, 30), kBackground);
+}
+
+TEST_F(PictureBoxTest, ANewPictureReplacesAPlainColour) {
+    box.setPlainColor(Qt::lightGray);
+    box.setFit(PictureBox::Fit::OwnSize);
+    box.setPicture(TwoColours(), QStringLiteral("60.jpg"));
+    const QImage img = Render(box);
+    EXPECT_EQ(At(img, 2, 2), kRed);
+    EXPECT_EQ(At(img, 30, 30), kBackground);
+}
+
+TEST_F(PictureBoxTest, HintIsTheTooltip) {
+    box.setHint(QStringLiteral("baby-SL F200 - 400"));
+    EXPECT_EQ(box.toolTip(), QStringLiteral("baby-SL F200 - 400"));
+    EXPECT_EQ(box.hint(), QStringLiteral("baby-SL F200 - 400"));
+}
+
+TEST_F(PictureBoxTest, ClickWhenEnabledOnly) {
+    QSignalSpy clicks(&box, &PictureBox::clicked);
+    box.show();
+    QTest::mouseClick(&box, Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 1);
+    box.setEnabled(false);
+    QTest::mouseClick(&box, Qt::LeftButton);
+    box.click();
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+} // namespace
+} // namespace rollopack::ui::test

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+namespace rollopack::ui {
+
+// Shows one frame of a vertical strip of equal frames. Active, it steps to the
+// next frame every 200 ms, wrapping; inactive, it stands on the first frame.
+class FrameAnimation : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kStepMs = 200;
+
+    explicit FrameAnimation(QWidget* parent = nullptr);
+
+    // The strip holds frameCount frames stacked top to bottom; frameCount < 1 is
+    // taken as 1.
+    void setStrip(const QImage& strip, int frameCount);
+    QImage strip() const { return strip_; }
+    int frameCount() const { return frames_; }
+    bool active() const { return timer_.isActive(); }
+    void setActive(bool on);
+    int frame() const { return frame_; }
+
+public slots:
+    // As a mouse click: emits clicked() when enabled.
+    void click();
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void Step();
+
+    QImage strip_;
+    int frames_ = 1;
+    int frame_ = 0;
+    QTimer timer_;
+};
+
+} // namespace rollopack::ui

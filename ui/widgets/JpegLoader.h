@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+namespace rollopack::ui {
+
+// Decodes a whole JPEG. Anything libjpeg-turbo complains about, a damaged or
+// truncated file included, gives nullopt.
+std::optional<QImage> DecodeJpeg(const QByteArray& bytes);
+
+// Reads appDir/relPath ('/' separated) and decodes it. Only files inside the
+// program folder are read: an absolute path, a backslash or a ".." component is
+// refused without touching the disk, and a link leading out of the folder is
+// refused too.
+std::optional<QImage> LoadJpegFile(const QString& appDir, const QString& relPath);
+
+} // namespace rollopack::ui
