@@ -121,6 +121,8 @@ TEST_F(IntegrationTest, StartUpShowsAFreshFreeGame) {
         EXPECT_EQ(C(CardOf(m).BuyButton).enabled, inStock) << m;
         EXPECT_EQ(S().ShopPrice[m], m == 1 ? 1400 : (m == EvoModel ? 2000 : 0)) << m;
     }
+    // The restock is the start-up's only use of the random generator.
+    EXPECT_EQ(random.ranges.size(), 2u * ModelCount);
     EXPECT_TRUE(dialogs.log.empty());
     EXPECT_TRUE(engine.TakePictureErrors().empty());
 }
