@@ -1,0 +1,5 @@
+#include "tools/pictures/PictureResources.h"
+
+#include <QtGlobal>
+
+void InitPictureResources() { Q_INIT_RESOURCE(pictures); }

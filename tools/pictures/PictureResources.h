@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the pictures compiled into the program (":/pictures/..."). Call it
+// once before the first picture is shown: the call is what makes the linker
+// keep the resources of the static library rollopack_pictures.
+void InitPictureResources();

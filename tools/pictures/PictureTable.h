@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPainter>
+#include <QSizeF>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pictures {
+
+enum class Place {
+    BesideProgram, // loaded from the game folder at run time
+    Embedded,      // compiled into the program as a resource
+};
+
+struct Picture {
+    std::string Path; // relative, with "/" between folders
+    int Width;
+    int Height;
+    Place Where;
+    std::function<void(QPainter&, QSizeF)> Draw;
+};
+
+// Every picture of the game, the product pictures for the given item names included.
+std::vector<Picture> AllPictures(const std::vector<std::string>& itemNames);
+
+} // namespace pictures

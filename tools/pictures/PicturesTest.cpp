@@ -1,0 +1,178 @@
+// Checks that the build left every picture of the game in its place and size:
+// in the game folder, as compiled-in resources, and one for every item.
+//
+//   pictures_tests GAME_DIR ITEM_INI
+#include "ItemList.h"
+#include "core/Catalogs.h"
+#include "tools/pictures/PictureResources.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string gameDir;
+std::string itemIni;
+
+struct Size {
+    int width = 0;
+    int height = 0;
+    bool operator==(const Size&) const = default;
+};
+
+void PrintTo(const Size& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+
+// Width and height from a JPEG's header, or nothing when it is no JPEG.
+std::optional<Size> JpegSize(const std::string& bytes) {
+    tjhandle handle = tjInitDecompress();
+    int width = 0, height = 0, subsampling = 0, colours = 0;
+    const int rc = tjDecompressHeader3(
+        handle, reinterpret_cast<const unsigned char*>(bytes.data()),
+        static_cast<unsigned long>(bytes.size()), &width, &height, &subsampling, &colours);
+    tjDestroy(handle);
+    if (rc != 0)
+        return std::nullopt;
+    return Size{width, height};
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::string ReadResource(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().toStdString();
+}
+
+struct Expected {
+    std::string path;
+    Size size;
+};
+
+std::vector<Expected> GameFolderPictures() {
+    std::vector<Expected> list = {{"60.jpg", {60, 60}}, {"180.jpg", {180, 100}}};
+    const auto& models = rollopack::Models();
+    for (int m = 1; m <= models.Size; ++m)
+        list.push_back({std::string("mach/") + models[m].Stem + ".jpg", {180, 100}});
+    for (int b = 1; b <= 6; ++b)
+        list.push_back({"pix/bh" + std::to_string(b) + ".jpg", {280, 210}});
+    return list;
+}
+
+std::vector<Expected> EmbeddedPictures() {
+    std::vector<Expected> list = {
+        {"title.jpg", {900, 599}},      {"foilrolls.jpg", {150, 113}},
+        {"foilshop.jpg", {900, 500}},   {"publicity1.jpg", {400, 343}},
+        {"publicity2.jpg", {400, 343}}, {"easy.jpg", {120, 156}},
+        {"normal.jpg", {120, 156}},     {"hard.jpg", {120, 156}},
+    };
+    const auto& models = rollopack::Models();
+    for (int m = 1; m <= models.Size; ++m)
+        list.push_back({std::string("card/") + models[m].Stem + ".jpg", {180, 100}});
+    for (int b = 1; b <= 6; ++b)
+        list.push_back({"house/bh" + std::to_string(b) + ".jpg", {213, 160}});
+    return list;
+}
+
+TEST(Pictures, GameFolderHoldsEveryPictureInItsSize) {
+    for (const Expected& e : GameFolderPictures()) {
+        const auto size = JpegSize(ReadFile(gameDir + "/" + e.path));
+        ASSERT_TRUE(size.has_value()) << e.path << " is missing or no JPEG";
+        EXPECT_EQ(*size, e.size) << e.path;
+    }
+}
+
+TEST(Pictures, EmbeddedPicturesAreResourcesInTheirSize) {
+    InitPictureResources();
+    for (const Expected& e : EmbeddedPictures()) {
+        const auto size = JpegSize(ReadResource(":/pictures/" + e.path));
+        ASSERT_TRUE(size.has_value()) << ":/pictures/" << e.path << " is missing or no JPEG";
+        EXPECT_EQ(*size, e.size) << e.path;
+    }
+}
+
+TEST(Pictures, EveryItemHasItsPicture) {
+    const auto items = pictures::ReadItemLines(gameDir + "/item/item.ini");
+    ASSERT_FALSE(items.empty());
+    for (const auto& item : items) {
+        const auto size = JpegSize(ReadFile(gameDir + "/item/" + item.Name + ".jpg"));
+        ASSERT_TRUE(size.has_value()) << "no picture for " << item.Name;
+        EXPECT_EQ(*size, (Size{80, 80})) << item.Name;
+    }
+}
+
+TEST(ItemCatalogue, GameFolderHoldsTheSameFile) {
+    EXPECT_EQ(ReadFile(gameDir + "/item/item.ini"), ReadFile(itemIni));
+}
+
+TEST(ItemCatalogue, OffersEveryKindOnEveryFoil) {
+    const auto items = pictures::ReadItemLines(itemIni);
+    ASSERT_GE(items.size(), 48u);
+    ASSERT_LE(items.size(), 200u);
+    EXPECT_EQ(items[0].WidthText, "500") << "the standing offer needs foil F500";
+
+    std::map<std::string, int> perKind;
+    std::map<int, int> perWidth;
+    std::set<std::string> names;
+    for (const auto& item : items) {
+        EXPECT_TRUE(names.insert(item.Name).second) << "twice: " << item.Name;
+        EXPECT_TRUE(std::all_of(item.Name.begin(), item.Name.end(),
+                                [](char c) {
+                                    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                                           c == '-';
+                                }))
+            << item.Name;
+        ++perKind[item.Kind];
+        ++perWidth[std::atoi(item.WidthText.c_str())];
+    }
+    for (const char* kind : {"div", "food", "toy", "app"})
+        EXPECT_GE(perKind[kind], 10) << kind;
+    EXPECT_EQ(perKind.size(), 4u) << "a kind publicity does not know";
+    const auto& foils = rollopack::Foils();
+    int foilWidthsUsed = 0;
+    for (int f = 1; f <= foils.Size; ++f) {
+        EXPECT_GE(perWidth[foils[f].Width], 3) << foils[f].Name;
+        foilWidthsUsed += perWidth[foils[f].Width];
+    }
+    EXPECT_EQ(foilWidthsUsed, static_cast<int>(items.size())) << "a width no foil has";
+}
+
+TEST(ItemCatalogue, EveryOtherLineIsACommentTheReaderSkips) {
+    std::ifstream in(itemIni);
+    std::string line;
+    while (std::getline(in, line)) {
+        const bool product = line.find('@') != std::string::npos;
+        if (!product)
+            EXPECT_TRUE(line.empty() || line[0] == '#') << line;
+        else
+            EXPECT_NE(line[0], '#') << "a comment holding an @: " << line;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (argc != 3) {
+        std::cerr << "usage: pictures_tests GAME_DIR ITEM_INI\n";
+        return 2;
+    }
+    gameDir = argv[1];
+    itemIni = argv[2];
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,19 @@
+#include "QrcFile.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace pictures {
+
+void WriteQrc(const std::vector<Picture>& pictures, const std::string& path) {
+    std::ofstream out(path, std::ios::trunc);
+    out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/pictures\">\n";
+    for (const Picture& picture : pictures)
+        if (picture.Where == Place::Embedded)
+            out << "    <file>" << picture.Path << "</file>\n";
+    out << "  </qresource>\n</RCC>\n";
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+}
+
+} // namespace pictures

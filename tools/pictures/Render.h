@@ -1,0 +1,12 @@
+#pragma once
+
+#include "PictureTable.h"
+
+#include <QImage>
+
+namespace pictures {
+
+// Paints a picture at twice its size and scales it down, for smooth edges.
+QImage Render(const Picture& picture);
+
+} // namespace pictures
