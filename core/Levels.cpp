@@ -1,12 +1,80 @@
 #include "core/Engine.h"
 
-// Placeholder until this subsystem is written.
+#include "core/LevelTable.h"
+#include "machines/PanelControls.h"
+
+#include <string>
+#include <vector>
 
 namespace rollopack {
 
-void Engine::FreeGame() {}
-void Engine::StartLevel(int32_t) {}
-void Engine::ChooseDifficulty(int32_t) {}
-void Engine::ShowDifficulty() {}
+namespace {
+
+constexpr const char* HintBox = "Memo1";
+constexpr int32_t Normal = 2;
+
+bool IsDifficulty(int32_t d) {
+    return d >= 1 && d <= static_cast<int32_t>(DifficultyPictures.size());
+}
+
+} // namespace
+
+void Engine::FreeGame() {
+    screen.SetVisible(HintBox, false);
+    NewGame();
+    ShowMainAndRun();
+}
+
+void Engine::StartLevel(int32_t n) {
+    const LevelSetup& level = LevelOf(n);
+    // A scenario that cannot be read throws here, before anything of the level is set.
+    LoadGame(level.ScenarioFile);
+
+    GameState& s = state_;
+    s.Level = n;
+    if (level.Saldo)
+        s.Saldo = *level.Saldo;
+    for (int f = 1; f <= FoilCount; ++f)
+        if (const auto rolls = level.FoilStock[static_cast<std::size_t>(f - 1)])
+            s.FoilStock[f] = *rolls;
+    if (level.Conditions) {
+        for (int p = 1; p <= PlaceCount; ++p) {
+            s.Slots[p].Condition = (*level.Conditions)[static_cast<std::size_t>(p - 1)];
+            screen.SetGaugePos(PanelOf(p).ConditionGauge, s.Slots[p].Condition);
+        }
+    }
+    // Difficulty is 1..3 once a game has begun; before that a level plays at NORMAL.
+    const int32_t d = IsDifficulty(difficulty_) ? difficulty_ : Normal;
+    s.TicksPerDay = level.TicksPerDay[static_cast<std::size_t>(d - 1)];
+    s.HouseFree[6] = level.HouseFree6;
+
+    ShowDay();
+    ShowSaldo();
+    ShowYourFoil();
+    ShowHouse();
+    HousesOnOff();
+
+    if (level.Hints.empty()) {
+        screen.SetVisible(HintBox, false);
+    } else {
+        screen.SetMemoLines(HintBox,
+                            std::vector<std::string>(level.Hints.begin(), level.Hints.end()));
+        screen.SetVisible(HintBox, true);
+    }
+    ShowMainAndRun();
+}
+
+void Engine::ChooseDifficulty(int32_t d) {
+    if (!IsDifficulty(d))
+        return;
+    difficulty_ = d;
+    ShowDifficulty();
+}
+
+void Engine::ShowDifficulty() {
+    for (std::size_t i = 0; i < DifficultyPictures.size(); ++i)
+        screen.SetAnimationActive(DifficultyPictures[i],
+                                  static_cast<int32_t>(i + 1) == difficulty_);
+}
 
 } // namespace rollopack
