@@ -1,8 +1,10 @@
 #include "Props.h"
 
 #include <QLinearGradient>
+#include <QRadialGradient>
 
 #include <algorithm>
+#include <cmath>
 
 namespace pictures {
 
@@ -80,6 +82,43 @@ void FoilRollStanding(QPainter& p, QPointF bottom, double height, double radius,
         p.drawEllipse(QPointF(bottom.x(), top), radius * k, ry * k);
     Solid(p, Oval(bottom.x(), top, radius * 0.34, ry * 0.34), palette::Cardboard, ink * 0.7);
     Solid(p, Oval(bottom.x(), top, radius * 0.2, ry * 0.2), Darker(palette::DarkWood, 0.3), 0,
+          Light::Flat);
+}
+
+void FoilRollEndOn(QPainter& p, QPointF centre, double radius, double depth, double ink,
+                   const QColor& tint) {
+    const QPointF back = centre + QPointF(depth, -depth * 0.6);
+    const double length = std::hypot(depth, depth * 0.6);
+    const QPointF normal(0.6 * depth / length * radius, depth / length * radius);
+    QPainterPath body = Oval(back.x(), back.y(), radius, radius);
+    body.addPolygon(QPolygonF({centre + normal, centre - normal, back - normal, back + normal}));
+    body = body.simplified();
+    QLinearGradient across(centre - normal, centre + normal);
+    across.setColorAt(0, Lighter(tint, 0.5));
+    across.setColorAt(0.35, tint);
+    across.setColorAt(1, Darker(tint, 0.4));
+    p.fillPath(body, across);
+    p.save();
+    p.setClipPath(body);
+    p.setPen(QPen(QColor(255, 255, 255, 150), radius * 0.12));
+    p.drawLine(centre - normal * 0.55, back - normal * 0.55);
+    p.restore();
+    p.strokePath(body, InkPen(ink));
+    // The end: layers of film round a cardboard core.
+    QRadialGradient face(centre, radius, centre - QPointF(radius * 0.3, radius * 0.3));
+    face.setColorAt(0, Lighter(tint, 0.55));
+    face.setColorAt(0.7, Lighter(tint, 0.15));
+    face.setColorAt(1, Darker(tint, 0.12));
+    const QPainterPath end = Oval(centre.x(), centre.y(), radius, radius);
+    p.fillPath(end, face);
+    p.strokePath(end, InkPen(ink));
+    p.setPen(QPen(WithAlpha(Darker(tint, 0.35), 90), std::max(0.3, ink * 0.4)));
+    p.setBrush(Qt::NoBrush);
+    for (double k = 0.88; k > 0.42; k -= 0.09)
+        p.drawEllipse(centre, radius * k, radius * k);
+    Solid(p, Oval(centre.x(), centre.y(), radius * 0.36, radius * 0.36), palette::Cardboard, ink * 0.8,
+          Light::Flat);
+    Solid(p, Oval(centre.x(), centre.y(), radius * 0.24, radius * 0.24), QColor(0x3a, 0x22, 0x12), 0,
           Light::Flat);
 }
 

@@ -19,6 +19,10 @@ void FoilRollLying(QPainter& p, const QRectF& body, double ink,
 // A roll of foil standing on its end; bottom is the middle of its lower edge.
 void FoilRollStanding(QPainter& p, QPointF bottom, double height, double radius, double ink,
                       const QColor& tint = palette::Foil);
+// A roll of foil lying with one end towards the viewer, its body reaching back
+// by depth to the upper right.
+void FoilRollEndOn(QPainter& p, QPointF centre, double radius, double depth, double ink,
+                   const QColor& tint = palette::Foil);
 // A cardboard parcel in glossy shrink film, with a printed label.
 void Parcel(QPainter& p, const QRectF& front, double depth, const QColor& colour, double ink);
 

@@ -4,7 +4,8 @@
 //
 // GAME_DIR receives the pictures loaded beside the program, EMBED_DIR those
 // compiled into it together with their resource list pictures.qrc. A contact
-// sheet of the pictures whose path holds FILTER is written when asked for.
+// sheet of the pictures whose path holds FILTER (or one of its comma-separated
+// parts) is written when asked for.
 #include "ContactSheet.h"
 #include "ItemList.h"
 #include "JpegFile.h"
@@ -14,10 +15,27 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
+
+namespace {
+
+// True when the path holds one of the comma-separated parts of the filter.
+bool Matches(const std::string& path, const std::string& filter) {
+    std::size_t start = 0;
+    while (start <= filter.size()) {
+        const std::size_t end = std::min(filter.find(',', start), filter.size());
+        if (path.find(filter.substr(start, end - start)) != std::string::npos)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -37,7 +55,7 @@ int main(int argc, char** argv) {
             const std::string& folder =
                 picture.Where == pictures::Place::BesideProgram ? args[1] : args[2];
             pictures::WriteJpeg(image, folder + "/" + picture.Path);
-            if (args.size() >= 4 && (args.size() < 5 || picture.Path.find(args[4]) != std::string::npos))
+            if (args.size() >= 4 && (args.size() < 5 || Matches(picture.Path, args[4])))
                 drawn.emplace_back(picture.Path, image);
         }
         pictures::WriteQrc(list, args[2] + "/pictures.qrc");
