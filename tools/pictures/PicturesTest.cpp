@@ -30,15 +30,17 @@ struct Size {
     bool operator==(const Size&) const = default;
 };
 
-void PrintTo(const Size& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+void PrintTo(const Size& s, std::ostream* os) {
+    *os << s.width << "x" << s.height;
+}
 
 // Width and height from a JPEG's header, or nothing when it is no JPEG.
 std::optional<Size> JpegSize(const std::string& bytes) {
     tjhandle handle = tjInitDecompress();
     int width = 0, height = 0, subsampling = 0, colours = 0;
-    const int rc = tjDecompressHeader3(
-        handle, reinterpret_cast<const unsigned char*>(bytes.data()),
-        static_cast<unsigned long>(bytes.size()), &width, &height, &subsampling, &colours);
+    const int rc = tjDecompressHeader3(handle, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                       static_cast<unsigned long>(bytes.size()), &width, &height,
+                                       &subsampling, &colours);
     tjDestroy(handle);
     if (rc != 0)
         return std::nullopt;
@@ -131,12 +133,9 @@ TEST(ItemCatalogue, OffersEveryKindOnEveryFoil) {
     std::set<std::string> names;
     for (const auto& item : items) {
         EXPECT_TRUE(names.insert(item.Name).second) << "twice: " << item.Name;
-        EXPECT_TRUE(std::all_of(item.Name.begin(), item.Name.end(),
-                                [](char c) {
-                                    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                                           c == '-';
-                                }))
-            << item.Name;
+        EXPECT_TRUE(std::all_of(item.Name.begin(), item.Name.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+        })) << item.Name;
         ++perKind[item.Kind];
         ++perWidth[std::atoi(item.WidthText.c_str())];
     }
