@@ -3,7 +3,20 @@
 #include "core/Errors.h"
 #include "core/FormatAmount.h"
 
+#include <algorithm>
+
 namespace rollopack {
+
+namespace {
+
+// One box per file: a picture missing on every panel is still one missing file.
+void NotePictureError(std::vector<std::string>& errors, const std::string& fileName) {
+    std::string error = PictureError(fileName).what();
+    if (std::find(errors.begin(), errors.end(), error) == errors.end())
+        errors.push_back(std::move(error));
+}
+
+} // namespace
 
 Engine::Engine(Screen& screen, Clock& clock, Dialogs& dialogs, Random& random, std::string appDir)
     : screen(screen), clock(clock), dialogs(dialogs), random(random), appDir_(std::move(appDir)) {
@@ -28,7 +41,7 @@ void Engine::ReportPictureErrors() {
 
 void Engine::ShowPicture(const std::string& control, const std::string& relPath) {
     if (!screen.SetPicture(control, relPath))
-        pictureErrors_.push_back(PictureError(appDir_ + relPath).what());
+        NotePictureError(pictureErrors_, appDir_ + relPath);
 }
 
 void Engine::ShowNamedPicture(const std::string& control, const std::string& folder,
@@ -39,7 +52,7 @@ void Engine::ShowNamedPicture(const std::string& control, const std::string& fol
                           name.find("..") != std::string::npos;
     if (leadsOut) {
         screen.ClearPicture(control);
-        pictureErrors_.push_back(PictureError(appDir_ + relPath).what());
+        NotePictureError(pictureErrors_, appDir_ + relPath);
         return;
     }
     ShowPicture(control, relPath);

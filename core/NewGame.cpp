@@ -4,6 +4,26 @@
 
 namespace rollopack {
 
+namespace {
+
+// Every place loses its machine and job; the other slot fields stay, inert.
+void EmptyPlaces(Engine& e) {
+    for (int i = 1; i <= PlaceCount; ++i) {
+        MachineSlot& slot = e.State().Slots[i];
+        slot.Running = false;
+        slot.Model = 0;
+        slot.JobQty = 0;
+        slot.JobItem = 0;
+        e.BlinkerOnOff(i, false);
+        // The panels are hidden until a building is hired; then they must not
+        // show the machines and jobs of the game played before.
+        e.ShowMachine(i);
+        e.ShowMachineItem(i);
+    }
+}
+
+} // namespace
+
 // The random generator is seeded once by whoever constructs it; the tabs are the
 // window's. What is left is the first page.
 void Engine::FormCreate() {
@@ -31,14 +51,7 @@ void Engine::NewGame() {
         state_.FoilStock[f] = 0;
         state_.FoilPrice[f] = Foils()[f].StartPrice;
     }
-    for (int i = 1; i <= PlaceCount; ++i) {
-        MachineSlot& slot = state_.Slots[i];
-        slot.Running = false;
-        slot.Model = 0;
-        slot.JobQty = 0;
-        slot.JobItem = 0;
-        BlinkerOnOff(i, false);
-    }
+    EmptyPlaces(*this);
     ShowYourFoil();
     state_.PromoRolls = 200;
     state_.PromoFoil = 3;
@@ -57,6 +70,9 @@ void Engine::NewGame() {
     state_.StockTotal = 0;
     state_.StockCount = 0;
     RebuildStockList();
+    // Nothing is selected in the emptied list: the start's empty picture.
+    screen.ClearPicture("Image48");
+    screen.SetText("Label190", "-");
     state_.PriceLevel = 4;
     state_.TickInterval = 1000;
     state_.TicksPerDay = 20;

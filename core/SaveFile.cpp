@@ -109,6 +109,8 @@ GameState ReadSaveFile(const std::string& path) {
 }
 
 void WriteSaveFile(const std::string& path, const GameState& state) {
+    // A file the game would refuse to load must not replace a good one.
+    ValidateSave(state);
     WriteFileAtomically(path, EncodeSave(state));
 }
 

@@ -26,7 +26,8 @@ void ValidateSave(const GameState& state);
 GameState ReadSaveFile(const std::string& path);
 
 // Writes a new file beside the old one and renames it over the old one only when
-// it is complete, so a failed save never destroys the last good one.
+// it is complete, so a failed save never destroys the last good one. A state that
+// ValidateSave refuses is not written at all.
 void WriteSaveFile(const std::string& path, const GameState& state);
 
 } // namespace rollopack

@@ -88,12 +88,13 @@ TEST_F(DayClockTest, ABabySlPacksTenPiecesATickAndIsPaidWhenDone) {
 
 TEST_F(DayClockTest, EveryPlaceWritesItsOwnControls) {
     RunMachine(8, 2, 100);
+    screen["Label102"].text = "untouched";
     engine.Tick();
     EXPECT_EQ(screen["Label123"].text, "85");
     EXPECT_EQ(screen["Label124"].text, "15");
     EXPECT_EQ(screen["Gauge14"].gaugePos, 15);
     EXPECT_EQ(screen["Gauge15"].gaugePos, 1999);
-    EXPECT_EQ(screen["Label102"].text, "");
+    EXPECT_EQ(screen["Label102"].text, "untouched");
 }
 
 struct LostCase {

@@ -369,6 +369,21 @@ TEST_F(SaveFileTest, ASaveThatCannotBeCompletedKeepsTheOldFile) {
     EXPECT_TRUE(dialogs.log.empty());
 }
 
+TEST_F(SaveFileTest, AStateThatCouldNotBeLoadedIsNotSaved) {
+    // A program whose catalogue was missing at start-up holds an all-zero state.
+    const std::vector<uint8_t> old = EncodeSave(DistinctState());
+    WriteBytes(SavePath(), old);
+    S() = GameState{};
+    try {
+        engine.SaveButton();
+        FAIL() << "no error";
+    } catch (const SaveFileError& e) {
+        EXPECT_STREQ(e.what(), "Invalid save file: ChosenHouse is 0");
+    }
+    EXPECT_EQ(ReadBytes(SavePath()), old);
+    EXPECT_TRUE(dialogs.log.empty());
+}
+
 TEST_F(SaveFileTest, AMissingSaveFolderIsAnInvalidFilename) {
     fs::remove_all(appDir / "save");
     try {

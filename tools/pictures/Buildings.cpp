@@ -61,8 +61,10 @@ void Tree(QPainter& p, QPointF base, double size) {
     Solid(p, Box(base.x() - size * 0.08, base.y() - size * 0.7, size * 0.16, size * 0.7),
           palette::DarkWood, Ink, Light::Across);
     for (const QPointF leaf : {QPointF(-0.25, -0.85), QPointF(0.25, -0.85), QPointF(0, -1.15)})
-        Solid(p, Oval(base.x() + leaf.x() * size, base.y() + leaf.y() * size, size * 0.36, size * 0.32),
-              QColor(0x4c, 0x8a, 0x36), Ink, Light::Round);
+        Solid(
+            p,
+            Oval(base.x() + leaf.x() * size, base.y() + leaf.y() * size, size * 0.36, size * 0.32),
+            QColor(0x4c, 0x8a, 0x36), Ink, Light::Round);
 }
 
 // Horizontal lines of bricks over a wall.
@@ -124,7 +126,8 @@ void Door(QPainter& p, const QRectF& r, const QColor& colour) {
 }
 
 void Sign(QPainter& p, const QRectF& r, double pixels) {
-    Solid(p, Box(r.x(), r.y(), r.width(), r.height(), 2), QColor(0x71, 0x22, 0x00), Ink, Light::Down);
+    Solid(p, Box(r.x(), r.y(), r.width(), r.height(), 2), QColor(0x71, 0x22, 0x00), Ink,
+          Light::Down);
     OutlinedText(p, r, "ROLLOPACK", Font(pixels, true), palette::Yellow, QColor(0x40, 0x10, 0x00),
                  1.0);
 }
@@ -135,8 +138,8 @@ QPainterPath FlatBlock(QPainter& p, const QRectF& front, double depth, const QCo
     Solid(p, faces.side, Darker(wall, 0.25), Ink, Light::Flat);
     Solid(p, faces.top, RoofGrey, Ink, Light::Flat);
     Solid(p, faces.front, wall, Ink);
-    Solid(p, Box(front.x() - 1, front.y() - 2.5, front.width() + 2, 3), Lighter(RoofGrey, 0.3), Ink * 0.7,
-          Light::Flat);
+    Solid(p, Box(front.x() - 1, front.y() - 2.5, front.width() + 2, 3), Lighter(RoofGrey, 0.3),
+          Ink * 0.7, Light::Flat);
     return faces.front;
 }
 
@@ -145,11 +148,12 @@ QPainterPath GableBlock(QPainter& p, const QRectF& front, double peak, double de
                         const QColor& wall, const QColor& roof) {
     const QPointF back(depth, -depth * 0.6);
     const QPointF ridge(front.center().x(), front.top() - peak);
-    Solid(p, Poly({front.topRight(), front.topRight() + back, front.bottomRight() + back,
-                   front.bottomRight()}),
+    Solid(p,
+          Poly({front.topRight(), front.topRight() + back, front.bottomRight() + back,
+                front.bottomRight()}),
           Darker(wall, 0.25), Ink, Light::Flat);
-    QPainterPath gable = Poly({front.bottomLeft(), front.topLeft(), ridge, front.topRight(),
-                               front.bottomRight()});
+    QPainterPath gable =
+        Poly({front.bottomLeft(), front.topLeft(), ridge, front.topRight(), front.bottomRight()});
     Solid(p, gable, wall, Ink);
     // The roof plane seen on the right, with an overhang.
     const QPointF eave = front.topRight() + QPointF(3, 2);
@@ -174,8 +178,8 @@ void Truck(QPainter& p, QPointF rear, double scale) {
                  Qt::transparent, 0);
     Solid(p, Box(2, -13, 60, 3), QColor(0x71, 0x22, 0x00), 0, Light::Flat);
     Solid(p, Box(0, -9, 88, 4), palette::DarkSteel, Ink, Light::Flat);
-    QPainterPath cab = Poly({QPointF(64, -8), QPointF(64, -34), QPointF(80, -34), QPointF(88, -22),
-                             QPointF(88, -8)});
+    QPainterPath cab = Poly(
+        {QPointF(64, -8), QPointF(64, -34), QPointF(80, -34), QPointF(88, -22), QPointF(88, -8)});
     Solid(p, cab, palette::Red, Ink);
     Solid(p, Poly({QPointF(68, -31), QPointF(79, -31), QPointF(85, -22), QPointF(68, -22)}),
           QColor(0x9c, 0xcc, 0xe4), Ink * 0.6, Light::TopLeft);
@@ -281,12 +285,13 @@ void FactoryHall(QPainter& p) {
         const QPointF base(x, Ground - 92);
         Solid(p, Poly({base, base + QPointF(0, -18), base + QPointF(30, 0)}), RoofGrey, Ink,
               Light::TopLeft);
-        Solid(p, Poly({base + QPointF(1.5, -2), base + QPointF(1.5, -15), base + QPointF(6, -12),
-                       base + QPointF(6, -2)}),
+        Solid(p,
+              Poly({base + QPointF(1.5, -2), base + QPointF(1.5, -15), base + QPointF(6, -12),
+                    base + QPointF(6, -2)}),
               QColor(0x9c, 0xcc, 0xe4), Ink * 0.5, Light::TopLeft);
     }
     for (int i = 0; i < 3; ++i)
-        RollerDoor(p, QRectF(84 + i * 56, Ground - 58, 42, 58), QColor(0xe8, 0xc0, 0x4a));
+        RollerDoor(p, QRectF(84 + i * 56, Ground - 50, 42, 50), QColor(0xe8, 0xc0, 0x4a));
     for (double x = 76; x < 246; x += 16)
         Window(p, QRectF(x, Ground - 82, 10, 10));
     // The office tower with the flag.
@@ -299,9 +304,10 @@ void FactoryHall(QPainter& p) {
     Door(p, QRectF(30, Ground - 26, 18, 26), QColor(0x3d, 0x6f, 0xa8));
     p.setPen(QPen(palette::DarkSteel, 1.4));
     p.drawLine(QPointF(40, Ground - 121), QPointF(40, Ground - 150));
-    Solid(p, Poly({QPointF(40, Ground - 150), QPointF(58, Ground - 146), QPointF(40, Ground - 141)}),
+    Solid(p,
+          Poly({QPointF(40, Ground - 150), QPointF(58, Ground - 146), QPointF(40, Ground - 141)}),
           palette::Red, Ink * 0.7, Light::Flat);
-    Sign(p, QRectF(120, Ground - 108, 110, 16), 12.5);
+    Sign(p, QRectF(116, Ground - 69, 110, 15), 12);
     Truck(p, QPointF(150, Ground + 36), 1.1);
 }
 

@@ -43,7 +43,8 @@ void WriteContactSheet(const std::vector<std::pair<std::string, QImage>>& images
         const QImage& image = shown[i];
         p.drawImage(spots[i].x, spots[i].y, image);
         const QString label = QString::fromStdString(name).section('/', -1);
-        Text(p, QRectF(spots[i].x, spots[i].y + image.height(), std::max(image.width(), 90), Caption),
+        Text(p,
+             QRectF(spots[i].x, spots[i].y + image.height(), std::max(image.width(), 90), Caption),
              label, Font(10, false), Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
     }
     p.end();

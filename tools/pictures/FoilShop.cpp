@@ -15,8 +15,8 @@ namespace {
 const std::array<QColor, 4> Tints = {palette::Foil, QColor(0xb8, 0xd8, 0xf0),
                                      QColor(0xf0, 0xd8, 0xa8), QColor(0xcc, 0xe8, 0xc8)};
 
-void RollPyramid(QPainter& p, QPointF bottomLeft, double radius, double depth, double ink,
-                 int rows, int tintOffset = 0) {
+void RollPyramid(QPainter& p, QPointF bottomLeft, double radius, double depth, double ink, int rows,
+                 int tintOffset = 0) {
     int n = tintOffset;
     for (int row = 0; row < rows; ++row) {
         const int count = rows - row;
@@ -30,14 +30,16 @@ void RollPyramid(QPainter& p, QPointF bottomLeft, double radius, double depth, d
 
 void PriceTag(QPainter& p, QPointF at, const QString& text) {
     const QRectF tag(at.x(), at.y(), 34, 13);
-    Solid(p, Box(tag.x(), tag.y(), tag.width(), tag.height(), 2), palette::Yellow, 0.8, Light::Flat);
+    Solid(p, Box(tag.x(), tag.y(), tag.width(), tag.height(), 2), palette::Yellow, 0.8,
+          Light::Flat);
     Text(p, tag, text, Font(9, true), QColor(0x71, 0x22, 0x00));
 }
 
 // A tall wooden shelf unit full of rolls lying end on, a price tag under each row.
 void Shelves(QPainter& p, const QRectF& unit, int firstFoil) {
     const QColor wood(0x8a, 0x52, 0x28);
-    Solid(p, Box(unit.x(), unit.y(), unit.width(), unit.height()), Darker(wood, 0.45), 1.4, Light::Flat);
+    Solid(p, Box(unit.x(), unit.y(), unit.width(), unit.height()), Darker(wood, 0.45), 1.4,
+          Light::Flat);
     const int rows = 4;
     const double shelfHeight = unit.height() / rows;
     const char* names[] = {"F200", "F300", "F400", "F500", "F600", "F800", "F1000", "F1200"};
@@ -65,7 +67,9 @@ void Lamp(QPainter& p, QPointF at, double reach) {
     p.fillRect(QRectF(at.x() - reach, at.y(), 2 * reach, 2 * reach), pool);
     p.setPen(QPen(QColor(0x20, 0x14, 0x0c), 1.2));
     p.drawLine(QPointF(at.x(), 0), at);
-    Solid(p, Poly({at + QPointF(-14, 14), at + QPointF(-5, 0), at + QPointF(5, 0), at + QPointF(14, 14)}),
+    Solid(p,
+          Poly({at + QPointF(-14, 14), at + QPointF(-5, 0), at + QPointF(5, 0),
+                at + QPointF(14, 14)}),
           QColor(0x3a, 0x5a, 0x4a), 1.0, Light::TopLeft);
     Solid(p, Oval(at.x(), at.y() + 14, 8, 3), QColor(0xff, 0xf0, 0xc0), 0, Light::Flat);
 }
@@ -117,7 +121,6 @@ void DrawFoilShop(QPainter& p, QSizeF size) {
     OutlinedText(p, sign, "FOIL  &  WRAP ROLLS", Font(24, true), palette::Yellow,
                  QColor(0x30, 0x08, 0x00), 2.4);
 
-
     // A counter in the middle, with rolls waiting on it.
     const QRectF counter(w * 0.5 - 200, h * 0.7, 400, h * 0.3);
     SolidBox(p, counter, 18, QColor(0xa8, 0x6b, 0x35), 1.6);
@@ -127,8 +130,8 @@ void DrawFoilShop(QPainter& p, QSizeF size) {
     // The till at the end of the counter.
     SolidBox(p, QRectF(counter.right() - 86, counter.top() - 34, 60, 34), 14,
              QColor(0x3a, 0x3e, 0x46), 1.2);
-    Solid(p, Box(counter.right() - 80, counter.top() - 28, 30, 12, 2), QColor(0x30, 0x50, 0x40), 1.0,
-          Light::Flat);
+    Solid(p, Box(counter.right() - 80, counter.top() - 28, 30, 12, 2), QColor(0x30, 0x50, 0x40),
+          1.0, Light::Flat);
     Text(p, QRectF(counter.right() - 80, counter.top() - 28, 30, 12), "15.00", Font(8, true),
          QColor(0x80, 0xf0, 0x90));
     // Stacks of rolls on the floor by the shelves and parcels ready to go.

@@ -19,8 +19,8 @@ std::vector<ItemLine> ReadItemLines(const std::string& path) {
         if (at == std::string::npos || hash == std::string::npos || at < 1 || hash < 3)
             continue;
         const auto kindEnd = hash > at ? hash : at;
-        lines.push_back({line.substr(0, at), line.substr(at + 1, kindEnd - at - 1),
-                         line.substr(hash + 1)});
+        lines.push_back(
+            {line.substr(0, at), line.substr(at + 1, kindEnd - at - 1), line.substr(hash + 1)});
     }
     return lines;
 }

@@ -78,7 +78,9 @@ DrawFn FindDrawing(const std::string& name) {
 }
 
 // A product the generator has no drawing for still gets a wrapped parcel.
-void UnknownProduct(Sketch& s) { s.Box3D(QRectF(16, 30, 40, 36), 10, palette::Cardboard); }
+void UnknownProduct(Sketch& s) {
+    s.Box3D(QRectF(16, 30, 40, 36), 10, palette::Cardboard);
+}
 
 void Background(QPainter& p, QSizeF size) {
     QRadialGradient back(QPointF(size.width() * 0.42, size.height() * 0.38), size.width() * 0.78);

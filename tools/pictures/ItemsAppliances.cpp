@@ -113,8 +113,7 @@ void Toaster(Sketch& s) {
         s.Detail(Box(x + 2, 18, 12, 14, 3), QColor(0xf4, 0xd8, 0x9a), 0);
     }
     const QRectF front(12, 28, 52, 38);
-    const BoxFaces faces = s.Box3D(front, 10, QColor(0xc0, 0xc8, 0xcc));
-    (void)faces;
+    s.Box3D(front, 10, QColor(0xc0, 0xc8, 0xcc));
     s.Detail(Poly({QPointF(20, 28), QPointF(38, 28), QPointF(44, 24.4), QPointF(26, 24.4)}),
              QColor(0x2a, 0x2a, 0x2c), 0);
     s.Detail(Poly({QPointF(38, 28), QPointF(56, 28), QPointF(62, 24.4), QPointF(44, 24.4)}),
@@ -163,11 +162,12 @@ void Microwave(Sketch& s) {
 }
 
 void Printer(Sketch& s) {
-    s.Part(Poly({QPointF(24, 30), QPointF(50, 30), QPointF(54, 10), QPointF(30, 10)}), palette::White);
+    s.Part(Poly({QPointF(24, 30), QPointF(50, 30), QPointF(54, 10), QPointF(30, 10)}),
+           palette::White);
     s.Box3D(QRectF(8, 32, 58, 24), 12, QColor(0x4a, 0x4e, 0x56));
     s.Detail(Box(14, 44, 40, 3), QColor(0x1a, 0x1a, 0x1e), 0);
-    s.Part(Poly({QPointF(14, 46), QPointF(54, 46), QPointF(58, 66), QPointF(10, 66)}), palette::White,
-           Light::Flat);
+    s.Part(Poly({QPointF(14, 46), QPointF(54, 46), QPointF(58, 66), QPointF(10, 66)}),
+           palette::White, Light::Flat);
     for (double y = 52; y < 64; y += 3)
         s.Line(QPointF(17, y), QPointF(46 - (y - 52), y), QColor(0x70, 0x80, 0x98), 0.7);
     s.Detail(Box(18, 50, 8, 6), QColor(0x3d, 0x9a, 0xd0), 0);
@@ -183,8 +183,8 @@ void VacuumCleaner(Sketch& s) {
     hose.cubicTo(44, 22, 58, 20, 60, 30);
     s.p.strokePath(hose, QPen(palette::Ink, 6, Qt::SolidLine, Qt::RoundCap));
     s.p.strokePath(hose, QPen(QColor(0x5a, 0x5e, 0x66), 4.2, Qt::SolidLine, Qt::RoundCap));
-    s.Part(Poly({QPointF(58, 28), QPointF(62, 28), QPointF(68, 64), QPointF(64, 64)}), palette::Steel,
-           Light::Across);
+    s.Part(Poly({QPointF(58, 28), QPointF(62, 28), QPointF(68, 64), QPointF(64, 64)}),
+           palette::Steel, Light::Across);
     s.Part(Box(58, 62, 18, 6, 2), QColor(0x3a, 0x3a, 0x40), Light::Down);
     s.Part(Oval(30, 52, 22, 15), red, Light::Round);
     s.Detail(Oval(30, 48, 12, 6), Lighter(red, 0.2), 0.6);
@@ -242,17 +242,25 @@ void Fridge(Sketch& s) {
 }
 
 constexpr ItemDrawing Drawings[] = {
-    {"electric-shaver", ElectricShaver}, {"mobile-phone", MobilePhone},
-    {"steam-iron", SteamIron},           {"clock-radio", ClockRadio},
-    {"hair-dryer", HairDryer},           {"toaster", Toaster},
-    {"coffee-machine", CoffeeMachine},   {"microwave", Microwave},
-    {"printer", Printer},                {"vacuum-cleaner", VacuumCleaner},
-    {"television", Television},          {"washing-machine", WashingMachine},
+    {"electric-shaver", ElectricShaver},
+    {"mobile-phone", MobilePhone},
+    {"steam-iron", SteamIron},
+    {"clock-radio", ClockRadio},
+    {"hair-dryer", HairDryer},
+    {"toaster", Toaster},
+    {"coffee-machine", CoffeeMachine},
+    {"microwave", Microwave},
+    {"printer", Printer},
+    {"vacuum-cleaner", VacuumCleaner},
+    {"television", Television},
+    {"washing-machine", WashingMachine},
     {"fridge", Fridge},
 };
 
 } // namespace
 
-std::span<const ItemDrawing> ApplianceDrawings() { return Drawings; }
+std::span<const ItemDrawing> ApplianceDrawings() {
+    return Drawings;
+}
 
 } // namespace pictures

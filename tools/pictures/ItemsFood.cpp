@@ -58,8 +58,7 @@ void HoneyJar(Sketch& s) {
 }
 
 void CoffeeJar(Sketch& s) {
-    const QRectF lid = s.Cylinder(40, 27, 67, 16, 4.5, QColor(0x5a, 0x34, 0x1c));
-    (void)lid;
+    s.Cylinder(40, 27, 67, 16, 4.5, QColor(0x5a, 0x34, 0x1c));
     s.Cylinder(40, 20, 27, 17, 4.5, QColor(0x8a, 0x52, 0x2a));
     s.Detail(Box(24, 38, 32, 20, 2), palette::Cream);
     s.Label(QRectF(24, 39, 32, 9), "COFFEE", 6.5, QColor(0x5a, 0x30, 0x14));
@@ -126,8 +125,8 @@ void FrozenPizza(Sketch& s) {
     for (const QPointF c : {QPointF(30, 43), QPointF(44, 40), QPointF(52, 48), QPointF(36, 52),
                             QPointF(46, 54), QPointF(26, 50)})
         s.Detail(Oval(c.x(), c.y(), 4.5, 2.6), QColor(0xf6, 0xe0, 0x8a), 0);
-    for (const QPointF c : {QPointF(34, 40), QPointF(50, 42), QPointF(40, 47), QPointF(30, 50),
-                            QPointF(52, 53)})
+    for (const QPointF c :
+         {QPointF(34, 40), QPointF(50, 42), QPointF(40, 47), QPointF(30, 50), QPointF(52, 53)})
         s.Detail(Oval(c.x(), c.y(), 3.4, 2.1), QColor(0x9a, 0x20, 0x18), 0.5);
     for (const QPointF c : {QPointF(44, 46), QPointF(36, 45), QPointF(46, 51)})
         s.Detail(Oval(c.x(), c.y(), 1.8, 1), palette::Green, 0);
@@ -164,8 +163,8 @@ void CheeseWheel(Sketch& s) {
            Light::Flat);
     s.Part(Poly({tip + lift, backRight + lift, backLeft + lift}), QColor(0xfc, 0xe6, 0x8a),
            Light::Flat);
-    for (const QPointF h : {QPointF(50, 58), QPointF(56, 63), QPointF(62, 57), QPointF(66, 62),
-                            QPointF(58, 52)})
+    for (const QPointF h :
+         {QPointF(50, 58), QPointF(56, 63), QPointF(62, 57), QPointF(66, 62), QPointF(58, 52)})
         s.Detail(Oval(h.x(), h.y() - 1, 1.6, 2), QColor(0xd8, 0xa8, 0x30), 0.4);
 }
 
@@ -246,15 +245,17 @@ void GiftHamper(Sketch& s) {
 }
 
 constexpr ItemDrawing Drawings[] = {
-    {"tea-pack", TeaPack},       {"chocolate-bar", ChocolateBar}, {"honey-jar", HoneyJar},
-    {"coffee-jar", CoffeeJar},   {"wine-bottle", WineBottle},     {"cookie-tin", CookieTin},
-    {"cereal-pack", CerealPack}, {"frozen-pizza", FrozenPizza},   {"salami", Salami},
-    {"cheese-wheel", CheeseWheel}, {"watermelon", Watermelon},    {"baguette", Baguette},
+    {"tea-pack", TeaPack},         {"chocolate-bar", ChocolateBar}, {"honey-jar", HoneyJar},
+    {"coffee-jar", CoffeeJar},     {"wine-bottle", WineBottle},     {"cookie-tin", CookieTin},
+    {"cereal-pack", CerealPack},   {"frozen-pizza", FrozenPizza},   {"salami", Salami},
+    {"cheese-wheel", CheeseWheel}, {"watermelon", Watermelon},      {"baguette", Baguette},
     {"gift-hamper", GiftHamper},
 };
 
 } // namespace
 
-std::span<const ItemDrawing> FoodDrawings() { return Drawings; }
+std::span<const ItemDrawing> FoodDrawings() {
+    return Drawings;
+}
 
 } // namespace pictures

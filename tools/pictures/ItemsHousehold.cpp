@@ -23,9 +23,7 @@ void SoapBar(Sketch& s) {
 
 void Candle(Sketch& s) {
     // Three pillar candles of different heights.
-    const struct {
-        double cx, top, r;
-    } candles[] = {{24, 26, 10}, {54, 34, 10}, {39, 40, 11}};
+    const struct { double cx, top, r; } candles[] = {{24, 26, 10}, {54, 34, 10}, {39, 40, 11}};
     for (const auto& c : candles) {
         s.Cylinder(c.cx, c.top, 68 - (c.cx == 39 ? 0 : 4), c.r, 3.2, QColor(0xc8, 0x30, 0x2a));
         s.Detail(Oval(c.cx, c.top, c.r * 0.75, 2.2), QColor(0xa8, 0x20, 0x1c), 0);
@@ -81,7 +79,8 @@ void PhotoFrame(Sketch& s) {
 
 void FlowerPot(Sketch& s) {
     const QColor leaf(0x3f, 0x8a, 0x34);
-    for (const auto& [a, len] : {std::pair{-60.0, 22.0}, {-20.0, 26.0}, {20.0, 24.0}, {55.0, 20.0}}) {
+    for (const auto& [a, len] :
+         {std::pair{-60.0, 22.0}, {-20.0, 26.0}, {20.0, 24.0}, {55.0, 20.0}}) {
         s.p.save();
         s.p.translate(40, 40);
         s.p.rotate(a);
@@ -146,7 +145,8 @@ void WallClock(Sketch& s) {
         const double a = i * M_PI / 6;
         const double inner = i % 3 == 0 ? 18 : 20.5;
         s.Line(c + QPointF(inner * std::cos(a), inner * std::sin(a)),
-               c + QPointF(23 * std::cos(a), 23 * std::sin(a)), palette::Ink, i % 3 == 0 ? 1.6 : 0.8);
+               c + QPointF(23 * std::cos(a), 23 * std::sin(a)), palette::Ink,
+               i % 3 == 0 ? 1.6 : 0.8);
     }
     s.Label(QRectF(30, 20, 20, 8), "12", 6, palette::Ink);
     s.Line(c, c + QPointF(-9, -7), palette::Ink, 2);
@@ -242,7 +242,8 @@ void GardenChair(Sketch& s) {
         s.Part(Box(x, 12, 5, 58, 1), wood, Light::Across);
     for (double y = 14; y < 36; y += 7)
         s.Part(Box(14, y, 44, 5, 1.5), wood, Light::Down);
-    s.Part(Poly({QPointF(14, 40), QPointF(56, 40), QPointF(64, 46), QPointF(22, 46)}), wood, Light::Flat);
+    s.Part(Poly({QPointF(14, 40), QPointF(56, 40), QPointF(64, 46), QPointF(22, 46)}), wood,
+           Light::Flat);
     s.Part(Poly({QPointF(22, 46), QPointF(64, 46), QPointF(64, 50), QPointF(22, 50)}),
            Darker(wood, 0.2), Light::Flat);
     for (double x = 24; x < 60; x += 8)
@@ -255,7 +256,8 @@ void GardenChair(Sketch& s) {
 void OfficeChair(Sketch& s) {
     const QColor cloth(0x2e, 0x32, 0x3a);
     // Star base on castors, gas lift, seat and back.
-    for (const QPointF foot : {QPointF(16, 66), QPointF(30, 70), QPointF(50, 70), QPointF(64, 66)}) {
+    for (const QPointF foot :
+         {QPointF(16, 66), QPointF(30, 70), QPointF(50, 70), QPointF(64, 66)}) {
         s.Line(QPointF(40, 62), foot, palette::Ink, 3.4);
         s.Line(QPointF(40, 62), foot, palette::DarkSteel, 2);
         s.Part(Oval(foot.x(), foot.y() + 2.5, 2.6, 2.6), palette::Ink, Light::Round);
@@ -273,17 +275,25 @@ void OfficeChair(Sketch& s) {
 }
 
 constexpr ItemDrawing Drawings[] = {
-    {"soap-bar", SoapBar},         {"candle", Candle},
-    {"book", Book},                {"photo-frame", PhotoFrame},
-    {"flower-pot", FlowerPot},     {"vase", Vase},
-    {"wall-clock", WallClock},     {"paint-bucket", PaintBucket},
-    {"pillow", Pillow},            {"blanket", Blanket},
-    {"suitcase", Suitcase},        {"garden-chair", GardenChair},
+    {"soap-bar", SoapBar},
+    {"candle", Candle},
+    {"book", Book},
+    {"photo-frame", PhotoFrame},
+    {"flower-pot", FlowerPot},
+    {"vase", Vase},
+    {"wall-clock", WallClock},
+    {"paint-bucket", PaintBucket},
+    {"pillow", Pillow},
+    {"blanket", Blanket},
+    {"suitcase", Suitcase},
+    {"garden-chair", GardenChair},
     {"office-chair", OfficeChair},
 };
 
 } // namespace
 
-std::span<const ItemDrawing> HouseholdDrawings() { return Drawings; }
+std::span<const ItemDrawing> HouseholdDrawings() {
+    return Drawings;
+}
 
 } // namespace pictures

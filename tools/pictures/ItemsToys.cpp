@@ -57,7 +57,8 @@ void Football(Sketch& s) {
         QPainterPath path;
         for (int i = 0; i < 5; ++i) {
             const double a = (turn + i * 72 - 90) * M_PI / 180;
-            const QPointF point(centre.x() + radius * std::cos(a), centre.y() + radius * std::sin(a));
+            const QPointF point(centre.x() + radius * std::cos(a),
+                                centre.y() + radius * std::sin(a));
             if (i == 0)
                 path.moveTo(point);
             else
@@ -191,8 +192,7 @@ void BoardGame(Sketch& s) {
     s.Box3D(lid, 9, palette::White);
     // The race board: four coloured homes round a white cross, a star in the middle.
     const QColor homes[] = {palette::Red, palette::Blue, palette::Green, palette::Yellow};
-    const double cell = lid.width() / 11 * 4.5 / 4.5, home = lid.width() * 0.4;
-    (void)cell;
+    const double home = lid.width() * 0.4;
     for (int i = 0; i < 4; ++i) {
         const double x = lid.left() + 1 + (i % 2) * (lid.width() - home - 2);
         const double y = lid.top() + 1 + (i / 2) * (lid.height() - home - 2);
@@ -202,7 +202,8 @@ void BoardGame(Sketch& s) {
     const QPointF c = lid.center();
     for (int i = 0; i < 4; ++i) {
         const double a = i * M_PI / 2;
-        const QPointF tip = c, p1 = c + QPointF(std::cos(a + M_PI / 4) * 6, std::sin(a + M_PI / 4) * 6),
+        const QPointF tip = c,
+                      p1 = c + QPointF(std::cos(a + M_PI / 4) * 6, std::sin(a + M_PI / 4) * 6),
                       p2 = c + QPointF(std::cos(a - M_PI / 4) * 6, std::sin(a - M_PI / 4) * 6);
         s.Detail(Poly({tip, p1, p2}), homes[(i + 1) % 4], 0.4);
     }
@@ -228,8 +229,8 @@ void RadioControlCar(Sketch& s) {
     body.lineTo(62, 48);
     body.closeSubpath();
     s.Part(body, QColor(0x2e, 0x8a, 0xd0));
-    s.Part(Poly({QPointF(54, 38), QPointF(56, 28), QPointF(66, 26), QPointF(66, 30), QPointF(58, 32),
-                 QPointF(58, 40)}),
+    s.Part(Poly({QPointF(54, 38), QPointF(56, 28), QPointF(66, 26), QPointF(66, 30),
+                 QPointF(58, 32), QPointF(58, 40)}),
            palette::Yellow);
     s.Detail(Poly({QPointF(33, 32), QPointF(45, 32), QPointF(49, 38), QPointF(29, 38)}),
              QColor(0x28, 0x30, 0x3a));
@@ -345,17 +346,25 @@ void Bicycle(Sketch& s) {
 }
 
 constexpr ItemDrawing Drawings[] = {
-    {"rubber-duck", RubberDuck},     {"toy-car", ToyCar},
-    {"football", Football},          {"fashion-doll", FashionDoll},
-    {"teddy-bear", TeddyBear},       {"toy-robot", ToyRobot},
-    {"jigsaw-puzzle", JigsawPuzzle}, {"board-game", BoardGame},
-    {"radio-control-car", RadioControlCar}, {"kite", Kite},
-    {"skateboard", Skateboard},      {"rocking-horse", RockingHorse},
+    {"rubber-duck", RubberDuck},
+    {"toy-car", ToyCar},
+    {"football", Football},
+    {"fashion-doll", FashionDoll},
+    {"teddy-bear", TeddyBear},
+    {"toy-robot", ToyRobot},
+    {"jigsaw-puzzle", JigsawPuzzle},
+    {"board-game", BoardGame},
+    {"radio-control-car", RadioControlCar},
+    {"kite", Kite},
+    {"skateboard", Skateboard},
+    {"rocking-horse", RockingHorse},
     {"bicycle", Bicycle},
 };
 
 } // namespace
 
-std::span<const ItemDrawing> ToyDrawings() { return Drawings; }
+std::span<const ItemDrawing> ToyDrawings() {
+    return Drawings;
+}
 
 } // namespace pictures

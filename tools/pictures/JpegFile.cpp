@@ -30,8 +30,8 @@ void WriteJpeg(const QImage& image, const std::string& path, int quality) {
     unsigned long size = 0;
     // 4:4:4 keeps the small red and yellow lettering crisp.
     const int rc = tjCompress2(handle.get(), rgb.constBits(), rgb.width(),
-                               static_cast<int>(rgb.bytesPerLine()), rgb.height(), TJPF_RGB,
-                               &raw, &size, TJSAMP_444, quality, TJFLAG_ACCURATEDCT);
+                               static_cast<int>(rgb.bytesPerLine()), rgb.height(), TJPF_RGB, &raw,
+                               &size, TJSAMP_444, quality, TJFLAG_ACCURATEDCT);
     std::unique_ptr<unsigned char, BufferFree> buffer(raw);
     if (rc != 0)
         throw std::runtime_error("cannot encode " + path + ": " + tjGetErrorStr2(handle.get()));

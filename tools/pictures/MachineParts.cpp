@@ -93,8 +93,8 @@ void SignalTower(QPainter& p, QPointF base, double height) {
         const double y = base.y() - height * 0.25 - lampHeight * (i + 1);
         Solid(p, Box(base.x() - w / 2, y, w, lampHeight, 0.8), lamps[i], 0.6, Light::Across);
     }
-    Solid(p, Box(base.x() - w / 2 - 0.5, base.y() - height - 1, w + 1, 1.6, 0.6), palette::DarkSteel,
-          0.5, Light::Flat);
+    Solid(p, Box(base.x() - w / 2 - 0.5, base.y() - height - 1, w + 1, 1.6, 0.6),
+          palette::DarkSteel, 0.5, Light::Flat);
 }
 
 void ControlBox(QPainter& p, const QRectF& box, const QColor& colour, bool screen) {
@@ -123,8 +123,9 @@ void ControlBox(QPainter& p, const QRectF& box, const QColor& colour, bool scree
 void Vents(QPainter& p, const QRectF& area, int count) {
     const double step = area.width() / count;
     for (int i = 0; i < count; ++i)
-        Solid(p, Box(area.left() + i * step + step * 0.25, area.top(), step * 0.5, area.height(),
-                     step * 0.25),
+        Solid(p,
+              Box(area.left() + i * step + step * 0.25, area.top(), step * 0.5, area.height(),
+                  step * 0.25),
               QColor(0x2a, 0x26, 0x22), 0, Light::Flat);
 }
 

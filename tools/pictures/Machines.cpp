@@ -23,21 +23,21 @@ struct MachineLook {
 };
 
 constexpr std::array<MachineLook, rollopack::ModelCount> Looks = {{
-    {Family::Hand, 62, 8, 0},   // baby-SL: bar sealer on a small table
-    {Family::Hand, 70, 9, 1},   // baby-3246: bar sealer with a foil roll
-    {Family::Hand, 80, 9, 2},   // evo-3246: L-frame sealer on a table
-    {Family::Hand, 92, 10, 2},  // evo-4255
-    {Family::Hand, 96, 8, 3},   // dibi-4255: L-frame sealer on a cabinet
-    {Family::Hand, 112, 8, 3},  // dibi-6084
-    {Family::Hand, 136, 9, 3},  // dibi-80150
-    {Family::Half, 66, 34, 0},  // espert-5040: L-sealer with an outfeed conveyor
-    {Family::Half, 76, 38, 1},  // espert-7555
-    {Family::Half, 88, 42, 2},  // espert-11580
-    {Family::Full, 70, 26, 0},  // mec-A: shrink tunnel on a conveyor
-    {Family::Full, 80, 29, 1},  // mec-B
-    {Family::Full, 78, 31, 2},  // mec-C: with its own sealer
-    {Family::Full, 86, 34, 3},  // mec-D
-    {Family::Full, 92, 40, 4},  // mec-BIG
+    {Family::Hand, 62, 8, 0},  // baby-SL: bar sealer on a small table
+    {Family::Hand, 70, 9, 1},  // baby-3246: bar sealer with a foil roll
+    {Family::Hand, 80, 9, 2},  // evo-3246: L-frame sealer on a table
+    {Family::Hand, 92, 10, 2}, // evo-4255
+    {Family::Hand, 96, 8, 3},  // dibi-4255: L-frame sealer on a cabinet
+    {Family::Hand, 112, 8, 3}, // dibi-6084
+    {Family::Hand, 136, 9, 3}, // dibi-80150
+    {Family::Half, 72, 34, 0}, // espert-5040: L-sealer with an outfeed conveyor
+    {Family::Half, 76, 38, 1}, // espert-7555
+    {Family::Half, 88, 42, 2}, // espert-11580
+    {Family::Full, 70, 26, 0}, // mec-A: shrink tunnel on a conveyor
+    {Family::Full, 80, 29, 1}, // mec-B
+    {Family::Full, 78, 31, 2}, // mec-C: with its own sealer
+    {Family::Full, 86, 34, 3}, // mec-D
+    {Family::Full, 92, 40, 4}, // mec-BIG
 }};
 
 constexpr double Ink = MachineInk;
@@ -60,7 +60,8 @@ void SealingArm(QPainter& p, QPointF hinge, double length) {
 // An L-frame lid hinged at the back edge of a deck and lifted at the front.
 void LFrameLid(QPainter& p, double x0, double x1, double deckY, double depth, double lift) {
     const QPointF backLeft(x0 + depth, deckY - depth * 0.6), backRight(x1 + depth, backLeft.y());
-    const QPointF frontLeft(x0 + depth * 0.5, deckY - lift), frontRight(x1 + depth * 0.5, frontLeft.y());
+    const QPointF frontLeft(x0 + depth * 0.5, deckY - lift),
+        frontRight(x1 + depth * 0.5, frontLeft.y());
     const QPainterPath lid = Poly({backLeft, backRight, frontRight, frontLeft});
     p.fillPath(lid, QColor(0xd8, 0xf0, 0xf4, 60));
     p.strokePath(lid, QPen(palette::DarkSteel, 1.6));
@@ -70,7 +71,8 @@ void LFrameLid(QPainter& p, double x0, double x1, double deckY, double depth, do
     p.drawLine(frontRight, backRight);
     // A gas strut and the handle.
     p.setPen(QPen(palette::DarkSteel, 1.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(x1 + depth * 0.7, deckY - depth * 0.3), QPointF(x1 + depth * 0.5, frontRight.y() + 2));
+    p.drawLine(QPointF(x1 + depth * 0.7, deckY - depth * 0.3),
+               QPointF(x1 + depth * 0.5, frontRight.y() + 2));
     const QPointF grip((frontLeft.x() + frontRight.x()) / 2, frontLeft.y());
     Solid(p, Box(grip.x() - 9, grip.y() - 5, 18, 4.5, 2.2), palette::Red, Ink, Light::Down);
     p.setPen(QPen(palette::DarkSteel, 1.4));
@@ -86,8 +88,8 @@ void DrawHandSealer(QPainter& p, const MachineLook& look, const QString& name) {
     SoftShadow(p, QRectF(x0 - 6, FloorLine - 6, w + 20, 10));
 
     if (cabinet) {
-        SolidBox(p, QRectF(x0, deckY, w, FloorLine - 1 - deckY), depth, Darker(palette::HandMachine, 0.1),
-                 Ink);
+        SolidBox(p, QRectF(x0, deckY, w, FloorLine - 1 - deckY), depth,
+                 Darker(palette::HandMachine, 0.1), Ink);
         const int doors = w > 100 ? 3 : 2;
         for (int i = 0; i < doors; ++i) {
             const double dx = x0 + 3 + i * (w - 6) / doors;
@@ -111,7 +113,8 @@ void DrawHandSealer(QPainter& p, const MachineLook& look, const QString& name) {
         const QRectF roll(x0 + 4 + depth, baseTop - depth * 0.6 - 2 * r + 1, w * 0.78, 2 * r);
         p.setPen(QPen(palette::DarkSteel, 1.5));
         p.drawLine(QPointF(roll.left() + 2, roll.center().y()), QPointF(roll.left() + 2, baseTop));
-        p.drawLine(QPointF(roll.right() + 1, roll.center().y()), QPointF(roll.right() + 1, baseTop));
+        p.drawLine(QPointF(roll.right() + 1, roll.center().y()),
+                   QPointF(roll.right() + 1, baseTop));
         FoilRollLying(p, roll, Ink * 0.8);
     }
     SolidBox(p, QRectF(x0, baseTop, w, look.height), depth, palette::HandMachine, Ink);
@@ -126,7 +129,8 @@ void DrawHandSealer(QPainter& p, const MachineLook& look, const QString& name) {
         LFrameLid(p, x0 + 3, x1 - 6, baseTop, depth, 14 + w / 12);
 
     const double plateY = cabinet ? deckY + (FloorLine - deckY) / 2 : baseTop + look.height / 2;
-    const double plateX = cabinet ? cx : x0 + 4 + QFontMetricsF(Font(8)).horizontalAdvance(name) / 2 + 4;
+    const double plateX =
+        cabinet ? cx : x0 + 4 + QFontMetricsF(Font(8)).horizontalAdvance(name) / 2 + 4;
     Nameplate(p, QPointF(plateX, plateY), name, 8);
 }
 
@@ -149,9 +153,9 @@ void DrawHalfAutomatic(QPainter& p, const MachineLook& look, const QString& name
     FoilRollLying(p, roll, Ink * 0.8);
     SolidBox(p, QRectF(x0, top, w, h), depth, palette::HalfMachine, Ink);
     // Doors, a kick plate and a control box.
-    Solid(p, Box(x0 + 3, top + 9, w * 0.55, h - 14, 1), Lighter(palette::HalfMachine, 0.08), 0.6);
+    Solid(p, Box(x0 + 3, top + 13, w * 0.55, h - 18, 1), Lighter(palette::HalfMachine, 0.08), 0.6);
     Solid(p, Box(x0, FloorLine - 5, w, 3), palette::DarkSteel, 0.6, Light::Flat);
-    ControlBox(p, QRectF(x1 - w * 0.34, top + 9, w * 0.28, h * 0.42), Lighter(palette::Cream, 0.1),
+    ControlBox(p, QRectF(x1 - w * 0.34, top + 13, w * 0.28, h * 0.42), Lighter(palette::Cream, 0.1),
                look.variant >= 1);
 
     // The sealing frame on the deck, pressed down by two air cylinders on a bridge.
@@ -166,7 +170,7 @@ void DrawHalfAutomatic(QPainter& p, const MachineLook& look, const QString& name
         p.drawLine(QPointF(x, deck - 13), QPointF(x, deck - 6));
     }
     Solid(p, Box(x0 + 8, deck - 7, w - 14, 3.5, 1), QColor(0xb8, 0x40, 0x28), Ink, Light::Down);
-    Nameplate(p, QPointF(x0 + 3 + w * 0.275, top + h * 0.62), name, 8);
+    Nameplate(p, QPointF(x0 + w / 2, top + 6.5), name, 8);
 }
 
 // The shrink tunnel: a long hood over the belt, glowing inside, with fans on top.
@@ -191,27 +195,29 @@ void Tunnel(QPainter& p, const QRectF& body, double depth, int fans) {
     p.drawRoundedRect(window, 1.5, 1.5);
     ControlBox(p, QRectF(body.right() - 17, body.top() + 4, 13, body.height() * 0.62),
                Lighter(palette::Cream, 0.1), body.height() > 28);
-    Vents(p, QRectF(body.left() + 6, body.bottom() - body.height() * 0.22, body.width() * 0.45,
-                    body.height() * 0.12),
+    Vents(p,
+          QRectF(body.left() + 6, body.bottom() - body.height() * 0.22, body.width() * 0.45,
+                 body.height() * 0.12),
           6);
     // Fan housings on the roof.
     for (int i = 0; i < fans; ++i) {
         const double fx = body.left() + body.width() * (i + 0.5) / fans + depth * 0.5;
         const double fy = body.top() - depth * 0.3;
-        Solid(p, Box(fx - 6, fy - 6, 12, 6, 2), Darker(palette::FullMachine, 0.2), Ink, Light::Across);
+        Solid(p, Box(fx - 6, fy - 6, 12, 6, 2), Darker(palette::FullMachine, 0.2), Ink,
+              Light::Across);
         Solid(p, Oval(fx, fy - 6, 6, 1.8), palette::DarkSteel, 0.6, Light::Flat);
     }
     // Strip curtains where the belt goes in and out.
-    for (double x : {body.left(), body.right()}) {
+    for (double x : {body.left(), body.right()})
         p.fillRect(QRectF(x - 1.5, body.bottom() - 9, 3, 7), QColor(0x30, 0x2c, 0x28));
-    }
 }
 
 // The sealer of a full automatic line: a cabinet with the film roll above it.
 void InlineSealer(QPainter& p, const QRectF& body, double depth) {
     const double r = 4.5;
-    FoilRollLying(p, QRectF(body.left() + 4, body.top() - depth * 0.6 - 2 * r - 5, body.width() - 6, 2 * r),
-                  Ink * 0.8);
+    FoilRollLying(
+        p, QRectF(body.left() + 4, body.top() - depth * 0.6 - 2 * r - 5, body.width() - 6, 2 * r),
+        Ink * 0.8);
     p.setPen(QPen(palette::DarkSteel, 1.2));
     p.drawLine(QPointF(body.left() + 6, body.top() - depth * 0.6 - r - 5),
                QPointF(body.left() + 6, body.top()));
@@ -233,18 +239,21 @@ void DrawFullAutomatic(QPainter& p, const MachineLook& look, const QString& name
     SoftShadow(p, QRectF(4, FloorLine - 6, 172, 10));
 
     Conveyor(p, 4, 172, beltTop, palette::DarkSteel);
-    if (!sealer)
-        Parcel(p, QRectF(14, beltTop - 11, 14, 11), 4, palette::Cardboard, 0.7);
     if (sealer)
         InlineSealer(p, QRectF(sealerLeft, beltTop - 20, sealerWidth, 26), depth * 0.8);
+    else
+        Parcel(p, QRectF(14, beltTop - 11, 14, 11), 4, palette::Cardboard, 0.7);
     Parcel(p, QRectF(tunnel.right() + 12, beltTop - 12, 16, 12), 5, QColor(0xd0, 0x70, 0x40), 0.7);
     Tunnel(p, tunnel, depth, 1 + look.variant / 2);
-    // Legs under the tunnel and the control column.
+    // Legs under the tunnel; the bigger lines carry a signal tower.
     Leg(p, tunnel.left() + 6, tunnel.bottom(), 3.4);
     Leg(p, tunnel.right() - 6, tunnel.bottom(), 3.4);
     if (look.variant >= 3)
         SignalTower(p, QPointF(tunnel.left() + 10, tunnel.top() - depth * 0.6), 18);
-    Nameplate(p, QPointF(tunnel.left() + (tunnel.width() - 20) / 2 + 2, tunnel.bottom() - tunnel.height() * 0.17 - 1), name, 8);
+    Nameplate(p,
+              QPointF(tunnel.left() + (tunnel.width() - 20) / 2 + 2,
+                      tunnel.bottom() - tunnel.height() * 0.17 - 1),
+              name, 8);
 }
 
 } // namespace

@@ -2,4 +2,6 @@
 
 #include <QtGlobal>
 
-void InitPictureResources() { Q_INIT_RESOURCE(pictures); }
+void InitPictureResources() {
+    Q_INIT_RESOURCE(pictures);
+}

@@ -17,10 +17,10 @@ void AddMachines(std::vector<Picture>& list) {
     for (int m = 1; m <= models.Size; ++m) {
         const std::string stem = models[m].Stem;
         auto draw = [m](QPainter& p, QSizeF size) { DrawMachine(p, size, m); };
-        list.push_back({"mach/" + stem + ".jpg", MachineWidth, MachineHeight,
-                        Place::BesideProgram, draw});
-        list.push_back({"card/" + stem + ".jpg", MachineWidth, MachineHeight, Place::Embedded,
-                        draw});
+        list.push_back(
+            {"mach/" + stem + ".jpg", MachineWidth, MachineHeight, Place::BesideProgram, draw});
+        list.push_back(
+            {"card/" + stem + ".jpg", MachineWidth, MachineHeight, Place::Embedded, draw});
     }
 }
 
@@ -39,8 +39,8 @@ void AddSelectors(std::vector<Picture>& list) {
         const char* file;
         const char* text;
     };
-    for (const Word& word : {Word{"easy.jpg", "EASY"}, Word{"normal.jpg", "NORMAL"},
-                             Word{"hard.jpg", "HARD"}}) {
+    for (const Word& word :
+         {Word{"easy.jpg", "EASY"}, Word{"normal.jpg", "NORMAL"}, Word{"hard.jpg", "HARD"}}) {
         const QString text = word.text;
         list.push_back({word.file, 120, 6 * 26, Place::Embedded,
                         [text](QPainter& p, QSizeF size) { DrawSelectorStrip(p, size, text); }});

@@ -30,19 +30,24 @@ struct Size {
     bool operator==(const Size&) const = default;
 };
 
-void PrintTo(const Size& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+void PrintTo(const Size& s, std::ostream* os) {
+    *os << s.width << "x" << s.height;
+}
 
-// Width and height from a JPEG's header, or nothing when it is no JPEG.
+// Width and height of a JPEG that decodes whole, or nothing when it does not.
 std::optional<Size> JpegSize(const std::string& bytes) {
     tjhandle handle = tjInitDecompress();
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto length = static_cast<unsigned long>(bytes.size());
     int width = 0, height = 0, subsampling = 0, colours = 0;
-    const int rc = tjDecompressHeader3(
-        handle, reinterpret_cast<const unsigned char*>(bytes.data()),
-        static_cast<unsigned long>(bytes.size()), &width, &height, &subsampling, &colours);
+    std::optional<Size> size;
+    if (tjDecompressHeader3(handle, data, length, &width, &height, &subsampling, &colours) == 0) {
+        std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 3);
+        if (tjDecompress2(handle, data, length, pixels.data(), width, 0, height, TJPF_RGB, 0) == 0)
+            size = Size{width, height};
+    }
     tjDestroy(handle);
-    if (rc != 0)
-        return std::nullopt;
-    return Size{width, height};
+    return size;
 }
 
 std::string ReadFile(const std::string& path) {
@@ -131,12 +136,9 @@ TEST(ItemCatalogue, OffersEveryKindOnEveryFoil) {
     std::set<std::string> names;
     for (const auto& item : items) {
         EXPECT_TRUE(names.insert(item.Name).second) << "twice: " << item.Name;
-        EXPECT_TRUE(std::all_of(item.Name.begin(), item.Name.end(),
-                                [](char c) {
-                                    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                                           c == '-';
-                                }))
-            << item.Name;
+        EXPECT_TRUE(std::all_of(item.Name.begin(), item.Name.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+        })) << item.Name;
         ++perKind[item.Kind];
         ++perWidth[std::atoi(item.WidthText.c_str())];
     }

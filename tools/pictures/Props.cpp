@@ -12,8 +12,8 @@ BoxFaces MakeBox(const QRectF& front, double depth) {
     const QPointF back(depth, -depth * 0.6);
     BoxFaces faces;
     faces.front.addRect(front);
-    faces.top = Poly({front.topLeft(), front.topLeft() + back, front.topRight() + back,
-                      front.topRight()});
+    faces.top =
+        Poly({front.topLeft(), front.topLeft() + back, front.topRight() + back, front.topRight()});
     faces.side = Poly({front.topRight(), front.topRight() + back, front.bottomRight() + back,
                        front.bottomRight()});
     return faces;
@@ -116,10 +116,10 @@ void FoilRollEndOn(QPainter& p, QPointF centre, double radius, double depth, dou
     p.setBrush(Qt::NoBrush);
     for (double k = 0.88; k > 0.42; k -= 0.09)
         p.drawEllipse(centre, radius * k, radius * k);
-    Solid(p, Oval(centre.x(), centre.y(), radius * 0.36, radius * 0.36), palette::Cardboard, ink * 0.8,
-          Light::Flat);
-    Solid(p, Oval(centre.x(), centre.y(), radius * 0.24, radius * 0.24), QColor(0x3a, 0x22, 0x12), 0,
-          Light::Flat);
+    Solid(p, Oval(centre.x(), centre.y(), radius * 0.36, radius * 0.36), palette::Cardboard,
+          ink * 0.8, Light::Flat);
+    Solid(p, Oval(centre.x(), centre.y(), radius * 0.24, radius * 0.24), QColor(0x3a, 0x22, 0x12),
+          0, Light::Flat);
 }
 
 void Parcel(QPainter& p, const QRectF& front, double depth, const QColor& colour, double ink) {
@@ -127,8 +127,8 @@ void Parcel(QPainter& p, const QRectF& front, double depth, const QColor& colour
     // A shipping label and a strip of tape.
     const double w = front.width(), h = front.height();
     const QRectF label(front.left() + w * 0.12, front.top() + h * 0.45, w * 0.4, h * 0.3);
-    Solid(p, Box(label.x(), label.y(), label.width(), label.height(), 1), palette::Cream,
-          ink * 0.6, Light::Flat);
+    Solid(p, Box(label.x(), label.y(), label.width(), label.height(), 1), palette::Cream, ink * 0.6,
+          Light::Flat);
     p.setPen(QPen(WithAlpha(palette::Ink, 140), std::max(0.5, ink * 0.5)));
     for (int i = 1; i <= 2; ++i) {
         const double y = label.top() + label.height() * i / 3.0;

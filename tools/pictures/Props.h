@@ -14,8 +14,7 @@ BoxFaces MakeBox(const QRectF& front, double depth);
 void SolidBox(QPainter& p, const QRectF& front, double depth, const QColor& colour, double ink);
 
 // A roll of foil lying on its side, its left end towards the viewer.
-void FoilRollLying(QPainter& p, const QRectF& body, double ink,
-                   const QColor& tint = palette::Foil);
+void FoilRollLying(QPainter& p, const QRectF& body, double ink, const QColor& tint = palette::Foil);
 // A roll of foil standing on its end; bottom is the middle of its lower edge.
 void FoilRollStanding(QPainter& p, QPointF bottom, double height, double radius, double ink,
                       const QColor& tint = palette::Foil);

@@ -51,7 +51,8 @@ void Magazine(QPainter& p) {
     Solid(p, Box(cover.x(), cover.y(), cover.width(), cover.height(), 2), QColor(0xd8, 0x3a, 0x2a),
           1.6);
     Text(p, QRectF(0, 6, 150, 30), "PACK", Font(30, true), palette::White);
-    Text(p, QRectF(0, 34, 150, 14), "THE MAGAZINE OF GOOD WRAPPING", Font(7, true), palette::Yellow);
+    Text(p, QRectF(0, 34, 150, 14), "THE MAGAZINE OF GOOD WRAPPING", Font(7, true),
+         palette::Yellow);
     Solid(p, Box(14, 56, 122, 100, 2), QColor(0xf6, 0xe6, 0xc0), 1.0, Light::Flat);
     Parcel(p, QRectF(40, 88, 56, 52), 18, palette::Cardboard, 1.2);
     Text(p, QRectF(8, 160, 134, 30), "SHRINK IT!\nfast & cheap", Font(12, true), palette::White);
@@ -74,8 +75,8 @@ void Newspaper(QPainter& p) {
     p.drawLine(QPointF(10, 53), QPointF(230, 53));
     Text(p, QRectF(6, 56, 228, 48), "ROLLOPACK\nWRAPS IT ALL!", Font(20, true), Maroon);
     const QRectF photo(12, 110, 110, 84);
-    Solid(p, Box(photo.x(), photo.y(), photo.width(), photo.height()), QColor(0xc8, 0xc0, 0xac), 1.0,
-          Light::Flat);
+    Solid(p, Box(photo.x(), photo.y(), photo.width(), photo.height()), QColor(0xc8, 0xc0, 0xac),
+          1.0, Light::Flat);
     Parcel(p, QRectF(36, 138, 54, 46), 16, QColor(0xa8, 0x90, 0x70), 1.0);
     Text(p, QRectF(12, 196, 110, 10), "Best packer in town", Font(7, false), Print);
     Columns(p, QRectF(130, 112, 98, 128), 2);
@@ -111,8 +112,9 @@ void Television(QPainter& p) {
     // A wooden set on legs, showing the advertisement.
     SoftShadow(p, QRectF(20, 300, 240, 30), 140);
     for (double x : {60.0, 210.0})
-        Solid(p, Poly({QPointF(x - 4, 270), QPointF(x + 4, 270), QPointF(x + (x < 100 ? -6 : 14), 316),
-                       QPointF(x + (x < 100 ? -12 : 8), 316)}),
+        Solid(p,
+              Poly({QPointF(x - 4, 270), QPointF(x + 4, 270), QPointF(x + (x < 100 ? -6 : 14), 316),
+                    QPointF(x + (x < 100 ? -12 : 8), 316)}),
               palette::DarkWood, 1.2, Light::Across);
     Solid(p, Box(24, 90, 236, 184, 12), QColor(0x8a, 0x52, 0x28), 2);
     const QRectF screen(40, 106, 160, 124);
@@ -126,8 +128,8 @@ void Television(QPainter& p) {
     glass.addRoundedRect(screen, 12, 12);
     p.setClipPath(glass);
     p.fillRect(screen, glow);
-    OutlinedText(p, QRectF(screen.x(), screen.y() + 6, screen.width(), 30), "ROLLOPACK", Font(22, true),
-                 palette::Yellow, Maroon, 2.4);
+    OutlinedText(p, QRectF(screen.x(), screen.y() + 6, screen.width(), 30), "ROLLOPACK",
+                 Font(22, true), palette::Yellow, Maroon, 2.4);
     Parcel(p, QRectF(80, 152, 60, 50), 20, palette::Cardboard, 1.2);
     Text(p, QRectF(screen.x(), screen.bottom() - 22, screen.width(), 18), "we wrap everything!",
          Font(12, true), palette::White);
@@ -157,28 +159,31 @@ void Radio(QPainter& p) {
     p.setPen(QPen(QColor(0xff, 0xe0, 0x80, 180), 3, Qt::SolidLine, Qt::RoundCap));
     for (int i = 1; i <= 3; ++i) {
         const double r = 18 + i * 16;
-        p.drawArc(QRectF(body.center().x() - r, body.top() - 30 - r, 2 * r, 2 * r), 40 * 16, 100 * 16);
+        p.drawArc(QRectF(body.center().x() - r, body.top() - 30 - r, 2 * r, 2 * r), 40 * 16,
+                  100 * 16);
     }
     Solid(p, Box(body.x(), body.y(), body.width(), body.height(), 16), QColor(0x4a, 0x7a, 0x6a), 2);
     // The grille, the tuning scale and two knobs.
     const QRectF grille(body.left() + 12, body.top() + 14, 70, 82);
-    Solid(p, Box(grille.x(), grille.y(), grille.width(), grille.height(), 10), QColor(0xe8, 0xd8, 0xb0),
-          1.4, Light::Flat);
+    Solid(p, Box(grille.x(), grille.y(), grille.width(), grille.height(), 10),
+          QColor(0xe8, 0xd8, 0xb0), 1.4, Light::Flat);
     p.setPen(QPen(QColor(0xa8, 0x8a, 0x58), 2));
     for (double y = grille.top() + 8; y < grille.bottom() - 4; y += 7)
         p.drawLine(QPointF(grille.left() + 6, y), QPointF(grille.right() - 6, y));
     const QRectF scale(body.left() + 90, body.top() + 16, 40, 36);
-    Solid(p, Box(scale.x(), scale.y(), scale.width(), scale.height(), 4), QColor(0xff, 0xe8, 0xa8), 1.2,
-          Light::TopLeft);
+    Solid(p, Box(scale.x(), scale.y(), scale.width(), scale.height(), 4), QColor(0xff, 0xe8, 0xa8),
+          1.2, Light::TopLeft);
     p.setPen(QPen(Print, 0.8));
     for (double x = scale.left() + 5; x < scale.right() - 3; x += 5)
         p.drawLine(QPointF(x, scale.bottom() - 6), QPointF(x, scale.bottom() - 12));
     p.setPen(QPen(palette::Red, 1.6));
-    p.drawLine(QPointF(scale.left() + 22, scale.top() + 4), QPointF(scale.left() + 22, scale.bottom() - 4));
+    p.drawLine(QPointF(scale.left() + 22, scale.top() + 4),
+               QPointF(scale.left() + 22, scale.bottom() - 4));
     for (double x : {body.left() + 100.0, body.left() + 122.0})
         Solid(p, Oval(x, body.top() + 78, 9, 9), QColor(0xe8, 0xdc, 0xc0), 1.4, Light::Round);
     p.setPen(QPen(palette::DarkSteel, 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(body.right() - 16, body.top() + 2), QPointF(body.right() + 6, body.top() - 78));
+    p.drawLine(QPointF(body.right() - 16, body.top() + 2),
+               QPointF(body.right() + 6, body.top() - 78));
     Solid(p, Oval(body.right() + 6, body.top() - 78, 3, 3), palette::DarkSteel, 1, Light::Round);
 }
 

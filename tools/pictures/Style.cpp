@@ -12,12 +12,16 @@ namespace pictures {
 QColor Mix(const QColor& a, const QColor& b, double t) {
     t = std::clamp(t, 0.0, 1.0);
     auto blend = [t](double x, double y) { return static_cast<int>(x + (y - x) * t + 0.5); };
-    return QColor(blend(a.red(), b.red()), blend(a.green(), b.green()),
-                  blend(a.blue(), b.blue()), blend(a.alpha(), b.alpha()));
+    return QColor(blend(a.red(), b.red()), blend(a.green(), b.green()), blend(a.blue(), b.blue()),
+                  blend(a.alpha(), b.alpha()));
 }
 
-QColor Lighter(const QColor& c, double t) { return Mix(c, QColor(255, 255, 255, c.alpha()), t); }
-QColor Darker(const QColor& c, double t) { return Mix(c, QColor(0, 0, 0, c.alpha()), t); }
+QColor Lighter(const QColor& c, double t) {
+    return Mix(c, QColor(255, 255, 255, c.alpha()), t);
+}
+QColor Darker(const QColor& c, double t) {
+    return Mix(c, QColor(0, 0, 0, c.alpha()), t);
+}
 
 QColor WithAlpha(const QColor& c, int alpha) {
     QColor out = c;
@@ -83,8 +87,7 @@ QBrush LitBrush(const QRectF& b, const QColor& c, Light light) {
 
 } // namespace
 
-void Solid(QPainter& p, const QPainterPath& shape, const QColor& colour, double ink,
-           Light light) {
+void Solid(QPainter& p, const QPainterPath& shape, const QColor& colour, double ink, Light light) {
     p.fillPath(shape, LitBrush(shape.boundingRect(), colour, light));
     if (ink > 0)
         p.strokePath(shape, InkPen(ink));

@@ -31,7 +31,9 @@ void Lamp(QPainter& p, QPointF at, double reach) {
     p.fillRect(QRectF(at.x() - reach, at.y() - reach * 0.45, 2 * reach, 2 * reach), light);
     p.setPen(QPen(QColor(0x10, 0x08, 0x04), 2));
     p.drawLine(QPointF(at.x(), 0), at);
-    Solid(p, Poly({at + QPointF(-30, 26), at + QPointF(-9, 0), at + QPointF(9, 0), at + QPointF(30, 26)}),
+    Solid(p,
+          Poly({at + QPointF(-30, 26), at + QPointF(-9, 0), at + QPointF(9, 0),
+                at + QPointF(30, 26)}),
           QColor(0x2e, 0x4a, 0x3c), 1.6, Light::TopLeft);
     Solid(p, Oval(at.x(), at.y() + 26, 18, 5), QColor(0xff, 0xf0, 0xc8), 0, Light::Flat);
 }
@@ -80,8 +82,8 @@ void DrawTitle(QPainter& p, QSizeF size) {
     int n = 0;
     for (int row = 0; row < 3; ++row)
         for (int i = 0; i < 3 - row; ++i)
-            FoilRollEndOn(p, QPointF(34 + r * (1 + row + 2 * i), bench + 2 - r * (1 + row * 1.72)), r,
-                          r * 0.45, 1.6, tints[n++ % 4]);
+            FoilRollEndOn(p, QPointF(34 + r * (1 + row + 2 * i), bench + 2 - r * (1 + row * 1.72)),
+                          r, r * 0.45, 1.6, tints[n++ % 4]);
     SoftShadow(p, QRectF(600, bench - 16, 300, 32), 150);
     Parcel(p, QRectF(624, bench - 96, 120, 96), 34, palette::Cardboard, 1.8);
     Parcel(p, QRectF(770, bench - 70, 90, 70), 26, QColor(0xc8, 0x60, 0x38), 1.6);
