@@ -1,14 +1,12 @@
 #pragma once
 
+// BevelStyle (None, Raised, Lowered): the widget set's own bevel styles.
+#include "ui/widgets/Bevel.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-// BevelStyle (None, Raised, Lowered): the widget set's own bevel styles.
-#if __has_include("ui/widgets/Bevel.h")
-#include "ui/widgets/Bevel.h"
-#endif
 
 namespace rollopack::ui {
 
@@ -46,9 +44,6 @@ enum class Kind {
 
 enum class Align { Left, Center, Right };
 enum class VAlign { Top, Center };
-#if !__has_include("ui/widgets/Bevel.h")
-enum class BevelStyle { None, Raised, Lowered };
-#endif
 enum class Glyph { None, ArrowLeft, ArrowRight, LoadArrow, StartLamp, StopLamp };
 
 // One row of a page's layout table. Write rows with designated initializers in
@@ -101,9 +96,8 @@ struct ControlSpec {
     Color nearColor = Black;
     Color farColor = Black;
     std::optional<Color> outlineColor = {};
-    // Lamp: the second colour it alternates with (color is the first); blink period.
+    // Lamp: the second colour it alternates with (color is the first) every 500 ms.
     Color blinkColor = Lime;
-    int periodMs = 500;
 
     // Picture and Animation: embedded resource (":/pictures/title.jpg"); empty = none.
     std::string picture = {};
