@@ -164,10 +164,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         QWidget* first = QApplication::focusWidget();
         if (!first || first->window() != this)
             first = this;
-        if (watched == first) {
-            const auto* key = static_cast<QKeyEvent*>(event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // A held key repeats its presses, not its release.
+        if (watched == first && !key->isAutoRepeat())
             FormKeyUp(key->key(), key->modifiers());
-        }
     } else if (event->type() == QEvent::MouseButtonRelease && watched == listBox1Viewport_) {
         ListBox1MouseUp();
     }

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -97,6 +98,10 @@ TEST_F(WindowTest, CtrlF9ReachesTheWindowOnceBeforeTheFocusedControl) {
     EXPECT_EQ(form.engine().State().Saldo, 11000);
     QTest::keyRelease(list, Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyRelease(&form, Qt::Key_F9, Qt::NoModifier);
+    EXPECT_EQ(form.engine().State().Saldo, 11000);
+    // A held key: the releases of its repeats do not count.
+    QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_F9, Qt::ControlModifier, QString(), true);
+    QApplication::sendEvent(list, &repeat);
     EXPECT_EQ(form.engine().State().Saldo, 11000);
 }
 
