@@ -62,10 +62,20 @@ class Driver:
             printed.append(line)
         self._read_line()  # the page
         if record:
-            self.lines.append(command)
-            self.transcript.append(echo)
-            self.transcript.extend(printed)
+            self.record(command, echo, printed)
         return printed
+
+    def record(self, command, echo, printed):
+        # Ticks that follow quiet ticks are one command: the same game, a shorter script.
+        if command.startswith("tick ") and self.lines and self.lines[-1].startswith("tick ") \
+                and self.transcript[-1] == "> " + self.lines[-1]:
+            command = "tick %d" % (int(self.lines[-1].split()[1]) + int(command.split()[1]))
+            self.lines.pop()
+            self.transcript.pop()
+            echo = "> " + command
+        self.lines.append(command)
+        self.transcript.append(echo)
+        self.transcript.extend(printed)
 
     def comment(self, text):
         self.lines.append("# " + text)

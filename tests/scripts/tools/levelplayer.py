@@ -20,6 +20,8 @@ import subprocess
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True
+
 from driver import Driver, quiet_env
 from game import BUILDING_PICTURES, BUILDINGS, BUY, FOIL_LOTS, FOILS, LEVEL_BUTTONS, LOAD, \
     MEC_BIG, MODELS, PUBLICITY, REPAIR, START, Snapshot, repair_cost
@@ -30,7 +32,7 @@ class Plan:
 
     def __init__(self, publicity=(), reserve=0, grow_above=0, buildings=(), buy_mec_big=False,
                  milestone_days=5, machines=(15, 14, 13), max_days=400, big_lots=False,
-                 keep=20000):
+                 keep=20000, rich_publicity=None, min_qty=0, work_days=0.8):
         self.publicity = list(publicity)  # options bought together when work runs out
         self.reserve = reserve  # balance kept for rent and foil
         self.grow_above = grow_above  # buys machines above this balance (0: never)
@@ -42,6 +44,9 @@ class Plan:
         self.max_days = max_days
         self.big_lots = big_lots  # foil by the hundred only
         self.keep = keep  # balance left after buying a machine
+        self.rich_publicity = rich_publicity  # (balance, options) for a richer workshop
+        self.min_qty = min_qty  # smaller offers are not worth a load
+        self.work_days = work_days  # publicity when less work than this is left
 
 
 PLANS = {
@@ -54,9 +59,12 @@ PLANS = {
     5: Plan(milestone_days=2),
     6: Plan(publicity=["local television", "national television"], reserve=5000,
             grow_above=25000, keep=10000, machines=(13, 15, 14),
-            buildings=[(5, 40000, True), (6, 60000, True)], milestone_days=20, big_lots=True),
+            buildings=[(5, 40000, True), (6, 60000, True)], milestone_days=20, big_lots=True,
+            rich_publicity=(60000, ["national television", "international television"]),
+            min_qty=1000, work_days=2),
     7: Plan(publicity=["national television", "international television"], reserve=-30000,
-            grow_above=60000, milestone_days=20, big_lots=True),
+            grow_above=60000, milestone_days=20, big_lots=True, min_qty=1000,
+            work_days=2),
 }
 
 
@@ -122,6 +130,8 @@ class Player:
         return pieces / speed
 
     def can_take(self, o):
+        if o.qty < self.plan.min_qty:
+            return False
         storage = BUILDINGS[self.s.house][1] if self.s.house else 0
         if self.s.stock_total + o.qty > storage or self.s.stock_count >= 99:
             return False
@@ -187,7 +197,7 @@ class Player:
             # The nearest one by the arrows, which wrap around.
             j = min(targets, key=lambda j: min((j - c) % n, (c - j) % n))
             if not said:
-                self.d.comment("Accept what the machines can pack in time")
+                self.d.comment("Accept the offers the machines can pack in time")
                 said = True
             if (j - c) % n <= (c - j) % n:
                 for _ in range((j - c) % n):
@@ -202,9 +212,11 @@ class Player:
             return
         # New work when the machines would run dry within the day.
         speed = sum(MODELS[self.s.slots[p].model].speed for p in self.s.machines())
-        if speed == 0 or self.s.work_left() > speed * self.s.day_length() * 0.8:
+        if speed == 0 or self.s.work_left() > speed * self.s.day_length() * self.plan.work_days:
             return
         options = list(self.plan.publicity)
+        if self.plan.rich_publicity and self.s.saldo >= self.plan.rich_publicity[0]:
+            options = list(self.plan.rich_publicity[1])
         while options and self.spendable() < sum(PUBLICITY[o].cost for o in options):
             options.pop()
         if not options:
@@ -253,7 +265,13 @@ class Player:
                 short -= lot
         if not buys:
             return
-        self.d.comment("Foil for the stock list")
+        bought = {}
+        for lot, f in buys:
+            rolls = s.promo_rolls if lot == "promo" else lot
+            bought[f] = bought.get(f, 0) + rolls
+        self.d.comment("Foil for the stock list: %s" % ", ".join(
+            "%d rolls %s" % (bought[f], FOILS[f]) for f in sorted(bought)) +
+            (" (with the promotion)" if any(lot == "promo" for lot, _ in buys) else ""))
         self.go("ColorButton1", "TabSheet6")
         combo = None
         for lot, f in buys:
@@ -299,12 +317,19 @@ class Player:
                             'Label190: text="%s" visible=1 enabled=1' % FOILS[o.foil],
                             self.d.run("show Label190", record=False)[0])
             self.act("click " + LOAD[p], self.rules.load, p, k)
+            self.start_machine(p, quiet=True)
         for p in order:
-            slot = self.s.slots[p]
-            # A machine about to be lost waits for its repair.
-            if slot.jobitem > 0 and not slot.running and \
-                    slot.condition > 50 * MODELS[slot.model].wear:
-                self.act("click " + START[p], self.rules.start, p)
+            self.start_machine(p)
+
+    def start_machine(self, p, quiet=False):
+        slot = self.s.slots[p]
+        # A machine about to be lost waits for its repair.
+        if slot.jobitem == 0 or slot.running or slot.condition <= 50 * MODELS[slot.model].wear:
+            return
+        if not quiet:
+            self.d.comment("Start place %d with its %d %s" % (p, slot.topack,
+                                                                self.plural(slot.jobitem)))
+        self.act("click " + START[p], self.rules.start, p)
 
     def ticks_to_next_event(self):
         steps = [self.s.day_length()]
@@ -340,12 +365,14 @@ class Player:
     def start(self):
         self.d.comment("Level %d at NORMAL, played from its button through the window." %
                        self.level)
+        self.d.comment("NEW GAME, NORMAL, the level button.")
         self.read()
         self.go("ColorButton49", "TabSheet7", clock=True)
         self.plain("click VrAnimate2")
         self.d.run("click " + LEVEL_BUTTONS[self.level])
         self.read()
         self.rules.level_start(self.s, self.level, 2)
+        self.d.comment("The main page, and the day length of NORMAL")
         self.d.run("page")
         self.d.run("state TicksPerDay")
 
@@ -419,8 +446,13 @@ def main():
         sys.exit("%s does not play the same game again" % args.out)
     ticks = sum(int(line.split()[1]) for line in d.lines if line.startswith("tick "))
     commands = sum(1 for line in d.lines if line and line[0] != "#")
-    print("level %d seed %d: won in %d days, %d commands, %d ticks" %
-          (args.level, args.seed, days, commands, ticks))
+    said = [line for line in d.transcript if line.startswith("message: ")]
+    late = sum(1 for line in said if "over time" in line)
+    lost = sum(1 for line in said if "lost a machine" in line)
+    refused = sum(1 for line in said if "Sorry" in line)
+    print("level %d seed %d: won in %d days, %d commands, %d ticks, %d transcript lines; "
+          "%d late, %d lost, %d refused" % (args.level, args.seed, days, commands, ticks,
+                                            len(d.transcript), late, lost, refused))
 
 
 if __name__ == "__main__":
