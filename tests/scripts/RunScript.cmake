@@ -14,6 +14,15 @@ foreach(entry ${entries})
 endforeach()
 # The game comes without a save file; one left by playing in the build must not count.
 file(REMOVE ${app_dir}/save/rlp.sav)
+# "# remove: save/scen3.rlp" takes a data file away from this copy, for the game without it.
+file(STRINGS ${SCRIPT} remove_lines REGEX "^# remove: [^ ]+$")
+foreach(remove_line ${remove_lines})
+    string(REGEX REPLACE "^# remove: " "" removed "${remove_line}")
+    if(IS_ABSOLUTE "${removed}" OR removed MATCHES "(^|/)\\.\\.(/|$)")
+        message(FATAL_ERROR "# remove: takes a path inside the game folder, not ${removed}")
+    endif()
+    file(REMOVE ${app_dir}/${removed})
+endforeach()
 
 set(seed 1)
 file(STRINGS ${SCRIPT} seed_line REGEX "^# seed: [0-9]+$" LIMIT_COUNT 1)
