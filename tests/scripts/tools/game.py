@@ -65,7 +65,8 @@ class Publicity:
     def __init__(self, box, cost, draws, kinds, qty, days, price):
         self.box, self.cost, self.kinds = box, cost, kinds
         self.draws = draws  # at most
-        self.qty, self.days, self.price = qty, days, price  # (n, step), (span, first), (spread, addend)
+        # (n, step), (span, first), (spread, addend)
+        self.qty, self.days, self.price = qty, days, price
 
 
 # In the order EXECUTE works through them.

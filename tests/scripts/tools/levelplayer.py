@@ -27,6 +27,7 @@ from game import BUILDING_PICTURES, BUILDINGS, BUY, FOIL_LOTS, FOILS, LEVEL_BUTT
     MEC_BIG, MODELS, PUBLICITY, REPAIR, START, Snapshot, repair_cost
 from rules import Rules
 
+
 class Plan:
     """What the player does beyond packing, level by level."""
 

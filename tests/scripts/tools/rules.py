@@ -6,8 +6,8 @@ difference stops the play with both sides, so that a transcript is only made
 from a game that did what it should.
 """
 
-from game import BUILDINGS, FOILS, MEC_BIG, MODELS, PUBLICITY, PUBLICITY_ORDER, amount, \
-    repair_cost
+from game import BUILDINGS, FOILS, MEC_BIG, MODELS, PUBLICITY, PUBLICITY_ORDER, Order, \
+    amount, repair_cost
 
 NO_ROOM = "Sorry, you have too less place in your building!"
 GOALS = [
@@ -197,7 +197,7 @@ class Rules:
         slot = s.slots[p]
         slot.running = 0
         s.stock_count += 1
-        o = _order(slot.topack, slot.jobitem, slot.jobdays, slot.jobprice, slot.jobfoil)
+        o = Order(slot.topack, slot.jobitem, slot.jobdays, slot.jobprice, slot.jobfoil)
         s.stock.append(o)
         s.stock_total += o.qty
         slot.jobqty = slot.jobitem = 0
@@ -226,7 +226,7 @@ class Rules:
         self.same("what ACCEPT printed", [], printed)
         s.stock_count += 1
         s.stock_total += o.qty
-        s.stock.append(_order(*o.key()))
+        s.stock.append(Order(*o.key()))
         if not idle:
             if s.offer_cursor < s.offer_count:
                 s.offers[s.offer_cursor] = s.offers[s.offer_count]
@@ -451,8 +451,3 @@ class Rules:
             for p, c in enumerate((1, 5, 1, 2, 8, 6, 4000, 5), 1):
                 self.same("Slots[%d].Condition" % p, c, s.slots[p].condition)
         self.check_displays(s)
-
-
-def _order(qty, item, days, price, foil):
-    from game import Order
-    return Order(qty, item, days, price, foil)
