@@ -21,18 +21,16 @@ std::string FormatAmount(int64_t value, int width, const std::string& separator)
     const bool negative = value < 0;
     uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     std::string digits = std::to_string(magnitude);
-    std::string grouped;
+    std::string grouped = negative ? "-" : "";
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0)
             grouped += separator;
         grouped += digits[i];
     }
-    if (negative)
-        grouped.insert(0, "-");
     const std::size_t length = CharacterCount(grouped);
-    if (width > 0 && length < static_cast<std::size_t>(width))
-        grouped.insert(0, static_cast<std::size_t>(width) - length, ' ');
-    return grouped;
+    if (width <= 0 || length >= static_cast<std::size_t>(width))
+        return grouped;
+    return std::string(static_cast<std::size_t>(width) - length, ' ') + grouped;
 }
 
 } // namespace rollopack
