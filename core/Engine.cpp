@@ -58,4 +58,11 @@ void Engine::ShowNamedPicture(const std::string& control, const std::string& fol
     ShowPicture(control, relPath);
 }
 
+void Engine::ShowItemPicture(const std::string& control, int32_t item) {
+    if (item >= 1 && item <= catalog_.Count())
+        ShowNamedPicture(control, "item", catalog_.At(item).Name);
+    else
+        screen.ClearPicture(control);
+}
+
 } // namespace rollopack

@@ -14,14 +14,14 @@ namespace rollopack {
 
 // The buttons that only move between pages (and start or stop the clock).
 enum class NavButton {
-    Continue,      // ColorButton54, Title
-    NewGame,       // ColorButton49, Title
-    Exit,          // ColorButton48, Title
-    Menu,          // ColorButton53 (Main) and ColorButton70 (Levels)
-    MachineryShop, // ColorButton3, Main
-    Publicity,     // ColorButton52, Main
-    Building,      // ColorButton2, Main
-    WrapRollShop,  // ColorButton1, Main
+    Continue,          // ColorButton54, Title
+    NewGame,           // ColorButton49, Title
+    Exit,              // ColorButton48, Title
+    Menu,              // ColorButton53 (Main) and ColorButton70 (Levels)
+    MachineryShop,     // ColorButton3, Main
+    Publicity,         // ColorButton52, Main
+    Building,          // ColorButton2, Main
+    WrapRollShop,      // ColorButton1, Main
     BackFromShop,      // ColorButton6
     BackFromPublicity, // ColorButton8
     BackFromBuilding,  // ColorButton10
@@ -71,10 +71,10 @@ public:
     void ShowMainAndRun(); // main page, clock on: BUY, HIRE, EXECUTE, LOAD, level starts
 
     // ---- levels (core/Levels.cpp)
-    void FreeGame();              // ColorButton72Click
-    void StartLevel(int32_t n);   // ColorButton5Click ... ColorButton77Click
+    void FreeGame();                  // ColorButton72Click
+    void StartLevel(int32_t n);       // ColorButton5Click ... ColorButton77Click
     void ChooseDifficulty(int32_t d); // VrAnimate1Click ... VrAnimate3Click
-    void ShowDifficulty();        // the active selector picture follows Difficulty
+    void ShowDifficulty();            // the active selector picture follows Difficulty
 
     // ---- publicity (orders/Publicity.cpp)
     void Execute(); // ColorButton7Click
@@ -138,6 +138,9 @@ public:
     // out of its folder is refused like a missing file.
     void ShowNamedPicture(const std::string& control, const std::string& folder,
                           const std::string& name);
+    // The product picture of catalogue item `item`; an item the catalogue does not
+    // hold (a stale number from a file) shows no picture rather than a bad file name.
+    void ShowItemPicture(const std::string& control, int32_t item);
 
     Screen& screen;
     Clock& clock;

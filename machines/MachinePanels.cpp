@@ -41,13 +41,6 @@ void ShowNoJob(Engine& engine, const PanelControls& panel) {
     engine.screen.SetText(panel.Done, "0");
 }
 
-void ShowItemPicture(Engine& engine, const std::string& control, int32_t item) {
-    if (item >= 1 && item <= engine.Catalog().Count())
-        engine.ShowNamedPicture(control, "item", engine.Catalog().At(item).Name);
-    else
-        engine.screen.ClearPicture(control);
-}
-
 void Engine::ShowMachine(int32_t place) {
     if (!IsPlace(place))
         return;
@@ -82,7 +75,7 @@ void Engine::ShowMachineItem(int32_t place) {
         screen.SetEnabled(panel.TakeBack, false);
         return;
     }
-    ShowItemPicture(*this, panel.JobPicture, slot.JobItem);
+    ShowItemPicture(panel.JobPicture, slot.JobItem);
     screen.SetText(panel.FoilLabel, FoilName(slot.JobFoil));
     screen.SetGaugeMax(panel.JobGauge, slot.JobQty);
     screen.SetGaugePos(panel.JobGauge, slot.Done);

@@ -19,8 +19,4 @@ void ShowNoMachine(Engine& engine, const PanelControls& panel);
 // the take back button are the caller's.
 void ShowNoJob(Engine& engine, const PanelControls& panel);
 
-// The product picture of catalogue item `item`; an item the catalogue does not
-// hold (a stale number from a file) shows no picture rather than a bad file name.
-void ShowItemPicture(Engine& engine, const std::string& control, int32_t item);
-
 } // namespace rollopack

@@ -40,11 +40,7 @@ void Engine::ShowOrders() {
     screen.SetColor("Panel1", idle ? IdleOfferColor : OfferColor);
     screen.SetText("Label2", Amount(order.Qty, 5));
     screen.SetText("Label142", catalog_.At(order.Item).Plural);
-    // An item the catalogue does not hold has no picture to look for.
-    if (order.Item >= 1 && order.Item <= catalog_.Count())
-        ShowNamedPicture("Image45", "item", catalog_.At(order.Item).Name);
-    else
-        screen.ClearPicture("Image45");
+    ShowItemPicture("Image45", order.Item);
     screen.SetText("Label3", std::to_string(order.Days) + " days");
     screen.SetText("Label4", "$" + Amount(order.Price, 6));
     screen.SetText("Label5", "needs foil " + FoilName(order.Foil));

@@ -47,10 +47,7 @@ void Engine::StockListMouseUp() {
         return;
     }
     const Order& entry = state_.Stock[*n];
-    if (entry.Item >= 1 && entry.Item <= catalog_.Count())
-        ShowNamedPicture("Image48", "item", catalog_.At(entry.Item).Name);
-    else
-        screen.ClearPicture("Image48");
+    ShowItemPicture("Image48", entry.Item);
     screen.SetText("Label190", FoilName(entry.Foil));
 }
 
