@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/OneBased.h"
 #include "core/GameState.h"
+#include "core/OneBased.h"
 
 #include <istream>
 #include <string>

@@ -9,10 +9,10 @@ namespace rollopack {
 
 // One level of the levels page and the values its button sets after the load.
 struct LevelSetup {
-    const char* Button;     // "ColorButton5", ...
-    const char* StoryLabel; // "Label184", ...
-    const char* Story;      // exact text
-    const char* ScenarioFile; // relative to the program folder: "save/scen1.rlp"
+    const char* Button;           // "ColorButton5", ...
+    const char* StoryLabel;       // "Label184", ...
+    const char* Story;            // exact text
+    const char* ScenarioFile;     // relative to the program folder: "save/scen1.rlp"
     std::optional<int32_t> Saldo; // empty: as the file holds it
     // Rolls per foil 1..8 after the load; empty entries keep the file's value.
     std::array<std::optional<int32_t>, 8> FoilStock;

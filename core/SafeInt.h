@@ -13,7 +13,11 @@ inline int32_t Clamp32(int64_t v) {
     return static_cast<int32_t>(v < lo ? lo : (v > hi ? hi : v));
 }
 
-inline int32_t AddClamped(int32_t a, int64_t b) { return Clamp32(int64_t{a} + b); }
-inline int32_t SubClamped(int32_t a, int64_t b) { return Clamp32(int64_t{a} - b); }
+inline int32_t AddClamped(int32_t a, int64_t b) {
+    return Clamp32(int64_t{a} + b);
+}
+inline int32_t SubClamped(int32_t a, int64_t b) {
+    return Clamp32(int64_t{a} - b);
+}
 
 } // namespace rollopack

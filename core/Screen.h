@@ -35,7 +35,8 @@ public:
     virtual void AddListLine(const std::string& control, const std::string& line) = 0;
     virtual std::optional<std::string> SelectedListLine(const std::string& control) const = 0;
 
-    virtual void SetMemoLines(const std::string& control, const std::vector<std::string>& lines) = 0;
+    virtual void SetMemoLines(const std::string& control,
+                              const std::vector<std::string>& lines) = 0;
     virtual bool IsChecked(const std::string& control) const = 0;
     virtual void SetChecked(const std::string& control, bool checked) = 0;
     virtual std::string ComboText(const std::string& control) const = 0;

@@ -27,7 +27,7 @@ struct FakeControl {
     std::string hint;
     bool blinking = false;
     bool animationActive = false;
-    std::vector<std::string> lines; // list box (sorted) or memo lines
+    std::vector<std::string> lines;      // list box (sorted) or memo lines
     std::optional<std::size_t> selected; // list box line, 0-based
     bool checked = false;
 };
