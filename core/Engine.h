@@ -41,6 +41,10 @@ public:
     int32_t Difficulty() const { return difficulty_; }
     // Program folder with a trailing "/".
     const std::string& AppDir() const { return appDir_; }
+    // The save file's full path; by default save/rlp.sav in AppDir. The window
+    // moves it when the program folder is not the player's to write.
+    std::string SaveFile() const;
+    void SetSaveFile(std::string path) { saveFile_ = std::move(path); }
     // The locale's thousands separator for the amount formats.
     void SetThousandsSeparator(std::string separator) { separator_ = std::move(separator); }
     std::string Amount(int64_t value, int width) const;
@@ -65,6 +69,7 @@ public:
     void LoadButton(); // ColorButton51Click
     // Reads relPath (relative to AppDir) into the state and refreshes every display.
     void LoadGame(const std::string& relPath);
+    void LoadGameFile(const std::string& path); // the same with a full path
 
     // ---- page flow (core/PageFlow.cpp)
     void Navigate(NavButton button);
@@ -152,6 +157,7 @@ private:
     ItemCatalog catalog_;
     int32_t difficulty_ = 0;
     std::string appDir_;
+    std::string saveFile_;
     std::string separator_ = ",";
     std::vector<std::string> pictureErrors_;
 };

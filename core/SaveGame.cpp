@@ -2,6 +2,8 @@
 #include "core/Pages.h"
 #include "core/SaveFile.h"
 
+#include <filesystem>
+
 namespace rollopack {
 
 namespace {
@@ -10,15 +12,26 @@ constexpr const char* SavePath = "save/rlp.sav";
 
 } // namespace
 
+std::string Engine::SaveFile() const {
+    return saveFile_.empty() ? appDir_ + SavePath : saveFile_;
+}
+
 // ColorButton50Click. The page and the clock stay as they are.
 void Engine::SaveButton() {
-    WriteSaveFile(appDir_ + SavePath, state_);
+    const std::filesystem::path file = SaveFile();
+    // A save folder of its own is made by the first save, private to the player;
+    // a failure shows as the write's.
+    std::error_code ignored;
+    if (!saveFile_.empty() && std::filesystem::create_directories(file.parent_path(), ignored))
+        std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all,
+                                     ignored);
+    WriteSaveFile(file.string(), state_);
     dialogs.Message("Game saved!");
 }
 
 // ColorButton51Click. A file that cannot be loaded stops it before the page changes.
 void Engine::LoadButton() {
-    LoadGame(SavePath);
+    LoadGameFile(SaveFile());
     screen.SetActivePage(page::Main);
     dialogs.Message("Game loaded!");
     clock.Enable();
@@ -27,7 +40,11 @@ void Engine::LoadButton() {
 // The whole file is read and checked before the state is touched; then every
 // display that shows the state follows it. Neither the page nor the clock change.
 void Engine::LoadGame(const std::string& relPath) {
-    GameState loaded = ReadSaveFile(appDir_ + relPath);
+    LoadGameFile(appDir_ + relPath);
+}
+
+void Engine::LoadGameFile(const std::string& path) {
+    GameState loaded = ReadSaveFile(path);
     state_ = loaded;
 
     ShowSaldo();

@@ -69,6 +69,8 @@ Form1::Form1(const FormOptions& options) {
     engine_ = std::make_unique<Engine>(*screen_, *clock_, *dialogs_, *random_,
                                        options.appDir.toStdString());
     engine_->SetThousandsSeparator(options.locale.groupSeparator().toStdString());
+    if (!options.saveFile.isEmpty())
+        engine_->SetSaveFile(options.saveFile.toStdString());
 
     WireHandlers();
     // Key preview: the window sees every key before the focused control.

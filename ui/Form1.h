@@ -16,6 +16,7 @@ namespace rollopack::ui {
 
 struct FormOptions {
     QString appDir;    // the program folder
+    QString saveFile;  // the save file's full path; empty: save/rlp.sav in appDir
     uint32_t seed = 0; // the random generator's one seed
     QLocale locale;    // gives the thousands separator
     QtClock::Firing firing = QtClock::Firing::Timer;

@@ -2,9 +2,18 @@
 
 #include "core/Dialogs.h"
 
+#include <QMessageBox>
+
+#include <memory>
+
 class QWidget;
 
 namespace rollopack::ui {
+
+// A box of the game: its text in pixel sizes, like the pages, so that the
+// screen's font resolution does not enlarge it while the window stays put.
+std::unique_ptr<QMessageBox> MakeBox(QMessageBox::Icon icon, const QString& text,
+                                     QMessageBox::StandardButtons buttons, QWidget* window);
 
 // The game's modal boxes as Qt message boxes over the window.
 class QtDialogs : public Dialogs {

@@ -1,5 +1,6 @@
 #include "core/Random.h"
 #include "ui/Form1.h"
+#include "ui/GameFolders.h"
 
 #include <QApplication>
 
@@ -8,11 +9,14 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
-    rollopack::ui::FormOptions options;
-    options.appDir = QCoreApplication::applicationDirPath();
+    using namespace rollopack::ui;
+    FormOptions options;
+    const GameFolders folders = LocateGameFolders(QCoreApplication::applicationDirPath());
+    options.appDir = folders.appDir;
+    options.saveFile = folders.saveFile;
     options.seed = rollopack::Random::ClockSeed();
     options.locale = QLocale();
-    rollopack::ui::Form1 form(options);
+    Form1 form(options);
     form.show();
     return app.exec();
 }

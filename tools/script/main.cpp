@@ -2,6 +2,7 @@
 #include "tools/script/ScriptDialogs.h"
 #include "tools/script/ScriptRunner.h"
 #include "ui/Form1.h"
+#include "ui/GameFolders.h"
 
 #include <QApplication>
 #include <QDir>
@@ -85,8 +86,16 @@ int main(int argc, char* argv[]) {
 
     script::ScriptDialogs dialogs(std::cout);
     ui::FormOptions options;
-    options.appDir = args->appDir ? QDir(QString::fromStdString(*args->appDir)).absolutePath()
-                                  : QCoreApplication::applicationDirPath();
+    // A folder given is the whole game, save included; without one the driver
+    // finds its data and save file as the game does.
+    if (args->appDir) {
+        options.appDir = QDir(QString::fromStdString(*args->appDir)).absolutePath();
+    } else {
+        const ui::GameFolders folders =
+            ui::LocateGameFolders(QCoreApplication::applicationDirPath());
+        options.appDir = folders.appDir;
+        options.saveFile = folders.saveFile;
+    }
     options.seed = args->seed.value_or(Random::ClockSeed());
     options.locale = locale;
     options.firing = ui::QtClock::Firing::Manual;
