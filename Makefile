@@ -32,7 +32,7 @@ package: build
 	cd build && cpack -G DEB
 
 bench: deps
-	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DROLLOPACK_BENCH=ON
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/bench -j $(JOBS) --target bench-programs
 	./bench/run.sh build/bench
 

@@ -4,6 +4,10 @@
 
 #include <QApplication>
 
+#ifdef ROLLOPACK_QUIT_AFTER_FIRST_FRAME
+#include "bench/FirstFrame.h"
+#endif
+
 int main(int argc, char* argv[]) {
     // The layout is in pixels: no scaling with the screen's resolution setting.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
@@ -17,6 +21,9 @@ int main(int argc, char* argv[]) {
     options.seed = rollopack::Random::ClockSeed();
     options.locale = QLocale();
     Form1 form(options);
+#ifdef ROLLOPACK_QUIT_AFTER_FIRST_FRAME
+    new QuitAfterFirstFrame(&form);
+#endif
     form.show();
     return app.exec();
 }
