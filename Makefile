@@ -32,7 +32,7 @@ package: build
 	cd build && cpack -G DEB
 
 bench: deps
-	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
 	cmake --build build/bench -j $(JOBS) --target bench-programs
 	./bench/run.sh build/bench
 

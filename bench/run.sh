@@ -32,7 +32,12 @@ peak_kib() {
 "$engine" --benchmark_format=csv 2>/dev/null >"$out/engine.csv"
 # name,iterations,real_time,cpu_time,time_unit,...
 engine_time() {
-    awk -F, -v n="\"$1\"" '$1 == n { printf "%.3g %s", $3, $5 }' "$out/engine.csv"
+    awk -F, -v n="\"$1\"" '$1 == n {
+        t = $3; u = $5
+        if (u == "ns" && t >= 1000) { t /= 1000; u = "us" }
+        if (u == "us" && t >= 1000) { t /= 1000; u = "ms" }
+        printf "%.1f %s", t, u
+    }' "$out/engine.csv"
 }
 
 bare_ms=$(median_ms bare)

@@ -93,7 +93,9 @@ void Form1::BuildPages() {
         auto* sheet = new QWidget(PageControl1);
         sheet->setObjectName(QString::fromLatin1(page.name));
         sheet->resize(ClientWidth, ClientHeight);
-        BuildPage(sheet, page.spec());
+        // Only the title page is seen at start; the others decode their pictures
+        // when first shown.
+        BuildPage(sheet, page.spec(), &page == Pages ? Decode::Now : Decode::OnFirstShow);
         PageControl1->addWidget(sheet);
     }
 }

@@ -20,9 +20,11 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 #include <stdexcept>
+#include <vector>
 
 namespace rollopack::ui {
 
@@ -53,6 +55,56 @@ public:
 
 private:
     int height_;
+};
+
+// A picture stored with the window, decoded once however many controls show it.
+QImage Embedded(const QString& resource) {
+    static QHash<QString, QImage> decoded;
+    auto it = decoded.constFind(resource);
+    if (it == decoded.constEnd())
+        it = decoded.insert(resource, EmbeddedPicture(resource));
+    return *it;
+}
+
+// The embedded pictures of a page not yet shown; decoded when it first is.
+class PendingPictures : public QObject {
+public:
+    explicit PendingPictures(QWidget* page) : QObject(page) { page->installEventFilter(this); }
+
+    void Add(QWidget* control, const ControlSpec& s) {
+        pending_.push_back({control, ToQString(s.picture), s.frames});
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            watched->removeEventFilter(this);
+            DecodeAll();
+        }
+        return false;
+    }
+
+private:
+    struct Pending {
+        QPointer<QWidget> control;
+        QString resource;
+        int frames;
+    };
+
+    // A control the game has given another picture since keeps it.
+    void DecodeAll() {
+        for (const Pending& p : pending_) {
+            if (auto* box = qobject_cast<PictureBox*>(p.control.data())) {
+                if (box->source() == QLatin1String("embedded") && box->isEmpty())
+                    box->setPicture(Embedded(p.resource), QStringLiteral("embedded"));
+            } else if (auto* animation = qobject_cast<FrameAnimation*>(p.control.data())) {
+                if (animation->strip().isNull())
+                    animation->setStrip(Embedded(p.resource), p.frames);
+            }
+        }
+        pending_.clear();
+    }
+
+    std::vector<Pending> pending_;
 };
 
 // Keeps a page background on the whole area of its parent.
@@ -102,14 +154,17 @@ QWidget* MakeLabel(const ControlSpec& s, QWidget* parent) {
     return w;
 }
 
-QWidget* MakePicture(const ControlSpec& s, QWidget* parent) {
+QWidget* MakePicture(const ControlSpec& s, QWidget* parent, PendingPictures* later) {
     auto* w = new PictureBox(parent);
     w->setFit(s.stretch    ? PictureBox::Fit::Stretch
               : s.autoSize ? PictureBox::Fit::SizeToPicture
                            : PictureBox::Fit::OwnSize);
-    if (!s.picture.empty())
-        w->setPicture(EmbeddedPicture(ToQString(s.picture)), QStringLiteral("embedded"));
-    else if (s.color)
+    if (!s.picture.empty()) {
+        w->setPicture(later ? QImage() : Embedded(ToQString(s.picture)),
+                      QStringLiteral("embedded"));
+        if (later)
+            later->Add(w, s);
+    } else if (s.color)
         w->setPlainColor(ToQColor(*s.color));
     w->setHint(ToQString(s.hint));
     w->setTag(s.tag);
@@ -242,21 +297,23 @@ QWidget* MakeLamp(const ControlSpec& s, QWidget* parent) {
     return w;
 }
 
-QWidget* MakeAnimation(const ControlSpec& s, QWidget* parent) {
+QWidget* MakeAnimation(const ControlSpec& s, QWidget* parent, PendingPictures* later) {
     auto* w = new FrameAnimation(parent);
-    w->setStrip(EmbeddedPicture(ToQString(s.picture)), s.frames);
+    w->setStrip(later ? QImage() : Embedded(ToQString(s.picture)), s.frames);
+    if (later)
+        later->Add(w, s);
     w->setActive(s.active);
     return w;
 }
 
-QWidget* Make(const ControlSpec& s, QWidget* parent) {
+QWidget* Make(const ControlSpec& s, QWidget* parent, PendingPictures* later) {
     switch (s.kind) {
     case Kind::Panel:
         return MakePanel(s, parent);
     case Kind::Label:
         return MakeLabel(s, parent);
     case Kind::Picture:
-        return MakePicture(s, parent);
+        return MakePicture(s, parent, later);
     case Kind::ColorButton:
         return MakeColorButton(s, parent);
     case Kind::SpeedButton:
@@ -280,7 +337,7 @@ QWidget* Make(const ControlSpec& s, QWidget* parent) {
     case Kind::Lamp:
         return MakeLamp(s, parent);
     case Kind::Animation:
-        return MakeAnimation(s, parent);
+        return MakeAnimation(s, parent, later);
     }
     throw std::invalid_argument("unknown control kind");
 }
@@ -310,7 +367,8 @@ void Place(QWidget* w, const ControlSpec& s) {
 
 } // namespace
 
-void BuildPage(QWidget* page, const PageSpec& spec) {
+void BuildPage(QWidget* page, const PageSpec& spec, Decode decode) {
+    PendingPictures* later = decode == Decode::OnFirstShow ? new PendingPictures(page) : nullptr;
     QHash<QString, QWidget*> built;
     for (const ControlSpec& s : spec) {
         const QString name = ToQString(s.name);
@@ -322,7 +380,7 @@ void BuildPage(QWidget* page, const PageSpec& spec) {
             if (!parent)
                 throw std::invalid_argument(s.name + ": no earlier row creates " + s.parent);
         }
-        QWidget* w = Make(s, parent);
+        QWidget* w = Make(s, parent, later);
         Place(w, s);
         built.insert(name, w);
     }
