@@ -16,6 +16,8 @@ trap 'rm -rf "$out"' EXIT
 export QT_QPA_PLATFORM=offscreen
 # The player's real save folder stays untouched; the game only starts here.
 export XDG_DATA_HOME=$out/data
+export XDG_RUNTIME_DIR=$out/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 hyperfine -N --style none --warmup 5 --runs "$runs" --export-csv "$out/start.csv" \
     -n bare "$bare" -n game "$game" >/dev/null 2>&1
