@@ -29,8 +29,9 @@ TEST(BoxFont, TheTextHasItsDesignedPixelSize) {
         for (auto* button : box->buttons())
             EXPECT_EQ(QFontInfo(button->font()).pixelSize(), DesignPixels());
         // The style's icon keeps its size at 96 dpi too.
-        if (icon != QMessageBox::NoIcon)
+        if (icon != QMessageBox::NoIcon) {
             EXPECT_EQ(box->iconPixmap().size(), QSize(32, 32));
+        }
     }
 }
 
