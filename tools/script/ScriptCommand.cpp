@@ -3,7 +3,6 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
-#include <regex>
 #include <utility>
 
 namespace rollopack::script {
@@ -62,17 +61,35 @@ void ParseKey(const std::string& args, ScriptCommand& c) {
     c.name = rest;
 }
 
+// "Catalog[N].Field" with N a decimal (a sign allowed) and one of the four fields;
+// the digits come back in `index`.
+bool IsCatalogField(const std::string& args, std::string& index, std::string& field) {
+    static const std::string Head = "Catalog[";
+    if (args.rfind(Head, 0) != 0)
+        return false;
+    const std::size_t close = args.find("].", Head.size());
+    if (close == std::string::npos)
+        return false;
+    index = args.substr(Head.size(), close - Head.size());
+    field = args.substr(close + 2);
+    const std::size_t digits = !index.empty() && index[0] == '-' ? 1 : 0;
+    if (index.size() == digits ||
+        index.find_first_not_of("0123456789", digits) != std::string::npos)
+        return false;
+    return field == "Plural" || field == "Name" || field == "Kind" || field == "Width";
+}
+
 void ParseState(const std::string& args, ScriptCommand& c) {
-    static const std::regex CatalogField(R"(Catalog\[(-?\d+)\]\.(Plural|Name|Kind|Width))");
     c.name = args;
-    std::smatch match;
-    if (args == "Difficulty" || args == "ItemCount" || !std::regex_match(args, match, CatalogField))
+    std::string index;
+    std::string field;
+    if (args == "Difficulty" || args == "ItemCount" || !IsCatalogField(args, index, field))
         return;
-    const auto index = Number(match[1].str());
-    if (!index || *index < INT32_MIN || *index > INT32_MAX)
-        throw Unreadable{"no catalogue entry " + match[1].str()};
-    c.catalogIndex = static_cast<int32_t>(*index);
-    c.catalogField = match[2].str();
+    const auto number = Number(index);
+    if (!number || *number < INT32_MIN || *number > INT32_MAX)
+        throw Unreadable{"no catalogue entry " + index};
+    c.catalogIndex = static_cast<int32_t>(*number);
+    c.catalogField = field;
 }
 
 } // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tests/soak/SoakGame.h"
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace rollopack::soak {
+
+struct Failure {
+    std::size_t step = 0; // index into the action list
+    std::string what;
+};
+
+// One game played from a fresh start in folder, with the engine's random
+// generator seeded with seed.
+class SoakRun {
+public:
+    SoakRun(const SoakFolder& folder, uint32_t seed);
+
+    // Plays `count` actions chosen at random, mostly ones a player could make;
+    // `played` receives the actions in the order they ran.
+    std::optional<Failure> PlayRandom(std::size_t count, std::vector<int>& played);
+    // Plays a given list.
+    std::optional<Failure> Play(const std::vector<int>& actions);
+
+private:
+    std::optional<Failure> Step(std::size_t index, int action);
+    std::optional<std::string> CheckAfter(int action);
+
+    const SoakFolder& folder_;
+    uint32_t seed_;
+    std::mt19937 choices_;
+    Game game_;
+    Game checker_; // loads what game_ saves
+};
+
+// A shorter list that still fails, by delta debugging.
+std::vector<int> Shorten(const SoakFolder& folder, uint32_t seed, std::vector<int> actions);
+
+} // namespace rollopack::soak
