@@ -68,16 +68,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::istringstream in(text);
     ItemCatalog parsed;
+    bool readable = true;
     try {
         parsed = ItemCatalog::Parse(in);
     } catch (const GameError&) {
+        readable = false;
     }
     if (parsed.Count() < 0 || parsed.Count() > MaxItems)
         Fail("ItemCount out of range");
     std::ofstream(start.Folder() + "item/item.ini", std::ios::binary | std::ios::trunc) << text;
 
     Game& g = start.Fresh();
+    const GameState before = g.engine.State();
+    const int32_t countBefore = g.engine.Catalog().Count();
     g.Press([](Engine& e) { e.NewGame(); });
+    // A picture the catalogue names may be refused too; that is no refusal of the file.
+    bool refused = false;
+    for (const std::string& box : g.dialogs.log)
+        refused = refused ||
+                  (box.rfind("error: ", 0) == 0 && box.rfind("error: Cannot open file ", 0) != 0);
+    if (refused == readable)
+        Fail("the new game and the catalogue reader disagree");
+    if (!readable) {
+        // The file is read whole before anything changes.
+        if (!(g.engine.State() == before) || g.engine.Catalog().Count() != countBefore)
+            Fail("a catalogue that cannot be read changed the game");
+        return 0;
+    }
+    if (g.engine.Catalog().Count() != parsed.Count())
+        Fail("the new game holds another catalogue than the reader made");
     UseEveryItem(g);
     // Publicity makes offers of the catalogue's items by kind.
     g.engine.State().Saldo = 1'000'000;

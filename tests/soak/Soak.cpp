@@ -30,22 +30,25 @@ std::optional<Failure> SoakRun::PlayRandom(std::size_t count, std::vector<int>& 
             std::uniform_int_distribution<int>(0, 49)(choices_) != 0)
             continue;
         played.push_back(action);
-        if (auto failure = Step(played.size() - 1, action))
+        if (auto failure = Step(played.size() - 1, action, nullptr))
             return failure;
     }
     return std::nullopt;
 }
 
-std::optional<Failure> SoakRun::Play(const std::vector<int>& actions) {
+std::optional<Failure> SoakRun::Play(const std::vector<int>& actions,
+                                     std::vector<bool>* couldPress) {
     for (std::size_t n = 0; n < actions.size() && !game_.screen.closed; ++n)
-        if (auto failure = Step(n, actions[n]))
+        if (auto failure = Step(n, actions[n], couldPress))
             return failure;
     return std::nullopt;
 }
 
-std::optional<Failure> SoakRun::Step(std::size_t index, int action) {
+std::optional<Failure> SoakRun::Step(std::size_t index, int action, std::vector<bool>* couldPress) {
     const Action& a = Actions()[static_cast<std::size_t>(action)];
     const bool legal = PlayerCouldPress(game_, a);
+    if (couldPress)
+        couldPress->push_back(legal);
     a.run(game_);
     if (auto broken = CheckAfter(action))
         return Failure{index, *broken + (legal ? "" : " (after a press a player could not make)")};

@@ -24,11 +24,13 @@ public:
     // Plays `count` actions chosen at random, mostly ones a player could make;
     // `played` receives the actions in the order they ran.
     std::optional<Failure> PlayRandom(std::size_t count, std::vector<int>& played);
-    // Plays a given list.
-    std::optional<Failure> Play(const std::vector<int>& actions);
+    // Plays a given list; `couldPress` (when given) notes for each action whether
+    // a player could have made it.
+    std::optional<Failure> Play(const std::vector<int>& actions,
+                                std::vector<bool>* couldPress = nullptr);
 
 private:
-    std::optional<Failure> Step(std::size_t index, int action);
+    std::optional<Failure> Step(std::size_t index, int action, std::vector<bool>* couldPress);
     std::optional<std::string> CheckAfter(int action);
 
     const SoakFolder& folder_;

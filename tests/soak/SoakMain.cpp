@@ -46,10 +46,12 @@ bool ParseOptions(int argc, char* argv[], Options& o) {
     return argc % 2 == 1;
 }
 
-void PrintActions(const std::vector<int>& actions) {
+void PrintActions(const std::vector<int>& actions, const std::vector<bool>& couldPress) {
     for (std::size_t n = 0; n < actions.size(); ++n)
         std::cout << "  " << n + 1 << ". " << Actions()[static_cast<std::size_t>(actions[n])].name
+                  << (n < couldPress.size() && !couldPress[n] ? "   (a player could not)" : "")
                   << "\n";
+    std::cout.flush();
 }
 
 } // namespace
@@ -75,10 +77,11 @@ int main(int argc, char* argv[]) {
                       << ": " << failure->what << "\n";
             const std::vector<int> shortest = Shorten(folder, seed, played);
             SoakRun again(folder, seed);
-            const auto replayed = again.Play(shortest);
+            std::vector<bool> couldPress;
+            const auto replayed = again.Play(shortest, &couldPress);
             std::cout << "shortened to " << shortest.size() << " actions ("
                       << (replayed ? replayed->what : std::string("no longer fails")) << "):\n";
-            PrintActions(shortest);
+            PrintActions(shortest, couldPress);
             return 1;
         }
     }
