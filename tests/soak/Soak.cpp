@@ -49,6 +49,7 @@ std::optional<Failure> SoakRun::Step(std::size_t index, int action, std::vector<
     const bool legal = PlayerCouldPress(game_, a);
     if (couldPress)
         couldPress->push_back(legal);
+    stats_.impossiblePresses += legal ? 0 : 1;
     a.run(game_);
     if (auto broken = CheckAfter(action))
         return Failure{index, *broken + (legal ? "" : " (after a press a player could not make)")};
@@ -59,6 +60,13 @@ std::optional<std::string> SoakRun::CheckAfter(int action) {
     if (auto broken = BrokenInvariant(game_))
         return broken;
     const GameState& state = game_.engine.State();
+    stats_.mostStock = std::max(stats_.mostStock, state.StockCount);
+    stats_.mostOffers = std::max(stats_.mostOffers, state.OfferCount);
+    int running = 0;
+    for (int i = 1; i <= PlaceCount; ++i)
+        running += state.Slots[i].Running ? 1 : 0;
+    stats_.mostRunning = std::max(stats_.mostRunning, running);
+    stats_.lastDay = std::max(stats_.lastDay, state.Day);
     try {
         ValidateSave(state);
     } catch (const GameError& e) {
@@ -76,6 +84,7 @@ std::optional<std::string> SoakRun::CheckAfter(int action) {
             return "SAVE then LOAD changed " + *difference;
         if (auto broken = BrokenInvariant(checker_))
             return "after SAVE then LOAD: " + *broken;
+        ++stats_.saveRoundTrips;
     }
     // The logs only need their last line.
     if (log.size() > 64)

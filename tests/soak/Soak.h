@@ -15,6 +15,16 @@ struct Failure {
     std::string what;
 };
 
+// How far the soak got: what shows that the rules were checked in deep states.
+struct SoakStats {
+    std::size_t impossiblePresses = 0;
+    std::size_t saveRoundTrips = 0;
+    int32_t mostStock = 0;
+    int32_t mostOffers = 0;
+    int mostRunning = 0;
+    int32_t lastDay = 0;
+};
+
 // One game played from a fresh start in folder, with the engine's random
 // generator seeded with seed.
 class SoakRun {
@@ -29,6 +39,8 @@ public:
     std::optional<Failure> Play(const std::vector<int>& actions,
                                 std::vector<bool>* couldPress = nullptr);
 
+    const SoakStats& Stats() const { return stats_; }
+
 private:
     std::optional<Failure> Step(std::size_t index, int action, std::vector<bool>* couldPress);
     std::optional<std::string> CheckAfter(int action);
@@ -38,6 +50,7 @@ private:
     std::mt19937 choices_;
     Game game_;
     Game checker_; // loads what game_ saves
+    SoakStats stats_;
 };
 
 // A shorter list that still fails, by delta debugging.

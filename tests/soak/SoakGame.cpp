@@ -194,7 +194,7 @@ void AddLevelsClockAndKeys(std::vector<Action>& all) {
     for (int d = 1; d <= 3; ++d)
         all.push_back(Click(DifficultyPictures[static_cast<std::size_t>(d - 1)], page::Levels,
                             [d](Engine& e) { e.ChooseDifficulty(d); }));
-    for (int ticks : {1, 1, 1, 5, 25}) {
+    for (int ticks : {1, 1, 1, 5, 25, 100, 400}) {
         Action a;
         a.name = "tick " + std::to_string(ticks);
         a.needsClock = true;

@@ -9,6 +9,7 @@
 
 #include "tests/soak/Soak.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -67,11 +68,19 @@ int main(int argc, char* argv[]) {
     const auto start = std::chrono::steady_clock::now();
     std::size_t done = 0;
     std::size_t games = 0;
+    SoakStats total;
     for (uint32_t seed = options.seed; done < options.actions; ++seed, ++games) {
         std::vector<int> played;
         SoakRun run(folder, seed);
         const auto failure = run.PlayRandom(std::min(options.game, options.actions - done), played);
         done += played.size();
+        const SoakStats& stats = run.Stats();
+        total.impossiblePresses += stats.impossiblePresses;
+        total.saveRoundTrips += stats.saveRoundTrips;
+        total.mostStock = std::max(total.mostStock, stats.mostStock);
+        total.mostOffers = std::max(total.mostOffers, stats.mostOffers);
+        total.mostRunning = std::max(total.mostRunning, stats.mostRunning);
+        total.lastDay = std::max(total.lastDay, stats.lastDay);
         if (failure) {
             std::cout << "rule broken with seed " << seed << " at action " << failure->step + 1
                       << ": " << failure->what << "\n";
@@ -88,6 +97,11 @@ int main(int argc, char* argv[]) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << "soak: " << done << " actions in " << games << " games, seeds " << options.seed
-              << ".." << options.seed + games - 1 << ", " << seconds << " s, no rule broken\n";
+              << ".." << options.seed + games - 1 << ", " << seconds << " s, no rule broken\n"
+              << "  presses a player could not make: " << total.impossiblePresses
+              << "; SAVE then LOAD checked: " << total.saveRoundTrips
+              << "; most stock lines: " << total.mostStock << "; most offers: " << total.mostOffers
+              << "; most machines running at once: " << total.mostRunning
+              << "; latest day: " << total.lastDay << "\n";
     return 0;
 }
