@@ -20,9 +20,21 @@ namespace {
     std::abort();
 }
 
+// "item/..jpg" is a file in item/; "item/../x.jpg" is not.
 bool LeavesFolder(const std::string& relPath) {
-    return !relPath.empty() && (relPath[0] == '/' || relPath.find("..") != std::string::npos ||
-                                relPath.find('\\') != std::string::npos);
+    if (relPath.empty())
+        return false;
+    if (relPath[0] == '/' || relPath.find('\\') != std::string::npos)
+        return true;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t slash = relPath.find('/', start);
+        if (relPath.substr(start, slash - start) == "..")
+            return true;
+        if (slash == std::string::npos)
+            return false;
+        start = slash + 1;
+    }
 }
 
 // Puts every catalogue item (and one past the end) where the game shows items.
