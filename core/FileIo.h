@@ -8,12 +8,16 @@
 namespace rollopack {
 
 // Reads a file, or at most maxBytes from its start. Throws FileError with the
-// game's texts: "File not found", "File access denied".
+// game's texts: "File not found", "File access denied", else the system's text.
 std::vector<uint8_t> ReadFileBytes(const std::string& path, std::size_t maxBytes = SIZE_MAX);
 
-// Writes path + ".tmp" and renames it over path only when it is complete, so a
-// failure leaves the old file as it was. Throws FileError ("Invalid filename",
-// "File access denied").
+// Replaces path with bytes so that a crash or a failure at any moment leaves
+// either the old file or the whole new one: a fresh temporary file beside it,
+// created exclusively (never through a link), written fully, flushed to disk,
+// renamed over path, then the folder flushed. On failure the temporary file is
+// removed and path is untouched. A path that is a link, a folder or a
+// write-protected file is not replaced. Throws FileError ("Invalid filename",
+// "File access denied", "Disk full", else the system's text).
 void WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
 
 } // namespace rollopack

@@ -3,127 +3,139 @@
 #include "core/Errors.h"
 #include "core/StateVisit.h"
 
-#include <cstdlib>
+#include <cstdint>
+#include <functional>
 #include <limits>
-#include <map>
-#include <sstream>
-#include <variant>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace rollopack {
 
 namespace {
 
-// The fields in save file order, each by name and by where it lives in one state.
-using FieldRef = std::variant<int32_t*, bool*>;
-
-struct Field {
-    std::string name;
-    FieldRef ref;
+// The fields in save file order: their names, and which of them are flags. Made
+// once: a text is read and written by word number.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-std::vector<Field> FieldsOf(GameState& state) {
-    std::vector<Field> fields;
-    fields.reserve(SaveWordCount);
-    VisitState(state, [&](const FieldName& name, auto& value) {
-        fields.push_back({name.ToString(), &value});
-    });
-    return fields;
-}
+struct FieldTable {
+    std::vector<std::string> names;
+    std::vector<bool> flags;
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index;
+};
 
-// Word number of every field name; the same for every state.
-const std::map<std::string, std::size_t>& NameIndex() {
-    static const std::map<std::string, std::size_t> index = [] {
-        std::map<std::string, std::size_t> names;
+const FieldTable& Fields() {
+    static const FieldTable table = [] {
+        FieldTable t;
         GameState any;
-        const std::vector<Field> fields = FieldsOf(any);
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            names.emplace(fields[i].name, i);
-        return names;
+        VisitState(any, [&](const FieldName& name, const auto& value) {
+            t.index.emplace(name.ToString(), t.names.size());
+            t.names.push_back(name.ToString());
+            t.flags.push_back(std::is_same_v<std::remove_cvref_t<decltype(value)>, bool>);
+        });
+        return t;
     }();
-    return index;
+    return table;
 }
 
-std::string Trim(const std::string& text) {
+// Views into the text, so that reading a line allocates nothing.
+std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
+    if (first == std::string_view::npos)
         return {};
     const auto last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);
 }
 
 // A signed decimal within 32 bits, nothing else.
-std::optional<int32_t> ParseValue(const std::string& text) {
+std::optional<int32_t> ParseValue(std::string_view text) {
+    const bool negative = !text.empty() && text[0] == '-';
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '-' || text[i] == '+'))
         ++i;
     if (i == text.size() || text.size() - i > 11)
         return std::nullopt;
-    for (std::size_t k = i; k < text.size(); ++k)
+    int64_t magnitude = 0;
+    for (std::size_t k = i; k < text.size(); ++k) {
         if (text[k] < '0' || text[k] > '9')
             return std::nullopt;
-    const long long v = std::strtoll(text.c_str(), nullptr, 10);
+        magnitude = magnitude * 10 + (text[k] - '0'); // at most 11 digits: no overflow
+    }
+    const int64_t v = negative ? -magnitude : magnitude;
     if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
         return std::nullopt;
     return static_cast<int32_t>(v);
 }
 
-[[noreturn]] void Refuse(int lineNo, const std::string& line, const std::string& why) {
-    throw GameError("line " + std::to_string(lineNo) + " \"" + line + "\": " + why);
+[[noreturn]] void Refuse(int lineNo, std::string_view line, const std::string& why) {
+    throw GameError("line " + std::to_string(lineNo) + " \"" + std::string(line) + "\": " + why);
 }
 
 } // namespace
 
 std::string StateToText(const GameState& state) {
+    const std::vector<std::string>& names = Fields().names;
     std::string text;
-    VisitState(state, [&](const FieldName& name, const auto& value) {
-        const int32_t word = static_cast<int32_t>(value);
-        if (word != 0)
-            text += name.ToString() + " = " + std::to_string(word) + "\n";
+    std::size_t word = 0;
+    VisitState(state, [&](const FieldName&, const auto& value) {
+        const int32_t v = static_cast<int32_t>(value);
+        if (v != 0)
+            text += names[word] + " = " + std::to_string(v) + "\n";
+        ++word;
     });
     return text;
 }
 
 GameState StateFromText(const std::string& text) {
-    GameState state;
-    std::vector<Field> fields = FieldsOf(state);
-    std::vector<bool> named(fields.size(), false);
+    const FieldTable& fields = Fields();
+    std::vector<int32_t> words(fields.names.size(), 0);
+    std::vector<bool> named(fields.names.size(), false);
 
-    std::istringstream in(text);
-    std::string raw;
-    for (int lineNo = 1; std::getline(in, raw); ++lineNo) {
-        const std::string line = Trim(raw);
+    std::string_view rest = text;
+    for (int lineNo = 1; !rest.empty(); ++lineNo) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = Trim(rest.substr(0, end));
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         if (line.empty() || line[0] == '#')
             continue;
         const auto eq = line.find('=');
-        if (eq == std::string::npos)
+        if (eq == std::string_view::npos)
             Refuse(lineNo, line, "expected Field = value");
-        const std::string name = Trim(line.substr(0, eq));
-        const std::string valueText = Trim(line.substr(eq + 1));
-        const auto found = NameIndex().find(name);
-        if (found == NameIndex().end())
-            Refuse(lineNo, line, "unknown field '" + name + "'");
-        if (named[found->second])
-            Refuse(lineNo, line, "field '" + name + "' is named twice");
+        const std::string_view name = Trim(line.substr(0, eq));
+        const std::string_view valueText = Trim(line.substr(eq + 1));
+        const auto found = fields.index.find(name);
+        if (found == fields.index.end())
+            Refuse(lineNo, line, "unknown field '" + std::string(name) + "'");
+        const std::size_t word = found->second;
+        if (named[word])
+            Refuse(lineNo, line, "field '" + std::string(name) + "' is named twice");
         const auto value = ParseValue(valueText);
         if (!value)
-            Refuse(lineNo, line, "'" + valueText + "' is not a valid integer value");
-        Field& field = fields[found->second];
-        if (auto* flag = std::get_if<bool*>(&field.ref)) {
-            if (*value != 0 && *value != 1)
-                Refuse(lineNo, line, "'" + valueText + "' is not 0 or 1");
-            **flag = *value == 1;
-        } else {
-            *std::get<int32_t*>(field.ref) = *value;
-        }
-        named[found->second] = true;
+            Refuse(lineNo, line, "'" + std::string(valueText) + "' is not a valid integer value");
+        if (fields.flags[word] && *value != 0 && *value != 1)
+            Refuse(lineNo, line, "'" + std::string(valueText) + "' is not 0 or 1");
+        words[word] = *value;
+        named[word] = true;
     }
+    GameState state;
+    std::size_t word = 0;
+    VisitState(state, [&](const FieldName&, auto& field) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, bool>)
+            field = words[word] == 1;
+        else
+            field = words[word];
+        ++word;
+    });
     return state;
 }
 
 std::optional<int32_t> FieldValue(const GameState& state, const std::string& name) {
-    const auto found = NameIndex().find(name);
-    if (found == NameIndex().end())
+    const auto found = Fields().index.find(name);
+    if (found == Fields().index.end())
         return std::nullopt;
     std::size_t word = 0;
     int32_t result = 0;

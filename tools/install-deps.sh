@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
           libturbojpeg0-dev libjpeg62-turbo-dev fonts-liberation2 libgtest-dev
-          dpkg-dev desktop-file-utils appstream hyperfine libbenchmark-dev time)
+          dpkg-dev desktop-file-utils appstream hyperfine libbenchmark-dev time
+          clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

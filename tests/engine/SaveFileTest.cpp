@@ -358,14 +358,39 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"Slots[5].JobFoil", 9}, RefusedCase{"TickInterval", 0},
                       RefusedCase{"TickInterval", -1000}));
 
-TEST_F(SaveFileTest, ASaveThatCannotBeCompletedKeepsTheOldFile) {
+TEST_F(SaveFileTest, ALinkAtTheTemporaryNameIsNotFollowed) {
+    // Once SAVE wrote a fixed temporary name: a link there made it overwrite any file.
+    const fs::path victim = appDir / "victim.txt";
+    WriteBytes(victim, {'k', 'e', 'e', 'p'});
+    fs::create_symlink(victim, appDir / "save" / "rlp.sav.tmp");
+    S().Saldo = 5;
+    engine.SaveButton();
+    EXPECT_EQ(ReadBytes(victim), (std::vector<uint8_t>{'k', 'e', 'e', 'p'}));
+    EXPECT_TRUE(fs::is_symlink(appDir / "save" / "rlp.sav.tmp"));
+    EXPECT_EQ(ReadSaveFile(SavePath().string()).Saldo, 5);
+    EXPECT_EQ(dialogs.log.back(), "message: Game saved!");
+}
+
+TEST_F(SaveFileTest, ASaveWhosePlaceIsALinkOrAFolderKeepsIt) {
     const std::vector<uint8_t> old = EncodeSave(DistinctState());
-    WriteBytes(SavePath(), old);
-    // Where the new file would be written there is a folder.
-    fs::create_directory(appDir / "save" / "rlp.sav.tmp");
+    const fs::path elsewhere = appDir / "elsewhere.sav";
+    WriteBytes(elsewhere, old);
+    fs::create_symlink(elsewhere, SavePath());
     S().Saldo = 5;
     EXPECT_THROW(engine.SaveButton(), FileError);
-    EXPECT_EQ(ReadBytes(SavePath()), old);
+    EXPECT_TRUE(fs::is_symlink(SavePath()));
+    EXPECT_EQ(ReadBytes(elsewhere), old);
+
+    fs::remove(SavePath());
+    fs::create_directory(SavePath());
+    try {
+        engine.SaveButton();
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_STREQ(e.what(), "File access denied");
+    }
+    EXPECT_TRUE(fs::is_directory(SavePath()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(appDir / "save"), fs::directory_iterator()), 1);
     EXPECT_TRUE(dialogs.log.empty());
 }
 

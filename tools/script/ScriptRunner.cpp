@@ -16,37 +16,9 @@
 #include <QMouseEvent>
 #include <QStackedWidget>
 
-#include <charconv>
-#include <regex>
-
 namespace rollopack::script {
 
 namespace {
-
-std::string Trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    const auto last = s.find_last_not_of(" \t\r\n");
-    return s.substr(first, last - first + 1);
-}
-
-// Splits off the first word; the rest keeps its inner blanks.
-std::pair<std::string, std::string> FirstWord(const std::string& s) {
-    const auto space = s.find(' ');
-    if (space == std::string::npos)
-        return {s, {}};
-    return {s.substr(0, space), s.substr(space + 1)};
-}
-
-std::optional<long long> Number(const std::string& text) {
-    long long value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty())
-        return std::nullopt;
-    return value;
-}
 
 QWidget* PageOf(QWidget* control, QStackedWidget* pages) {
     QWidget* w = control;
@@ -70,9 +42,8 @@ int ScriptRunner::Run(std::istream& script) {
         if (line.empty() || line[0] == '#')
             continue;
         out_ << "> " << line << std::endl;
-        const auto [command, args] = FirstWord(line);
         try {
-            RunCommand(command, Trimmed(args));
+            RunCommand(ParseScriptCommand(line));
         } catch (const Unreadable& e) {
             out_.flush();
             err_ << "rollopack-script: line " << lineNumber << ": " << e.reason << ": " << line
@@ -88,25 +59,27 @@ int ScriptRunner::Run(std::istream& script) {
     return 0;
 }
 
-void ScriptRunner::RunCommand(const std::string& command, const std::string& args) {
-    using Handler = void (ScriptRunner::*)(const std::string&);
-    static const std::pair<const char*, Handler> Commands[] = {
-        {"click", &ScriptRunner::Click},   {"answer", &ScriptRunner::Answer},
-        {"tick", &ScriptRunner::Tick},     {"key", &ScriptRunner::Key},
-        {"select", &ScriptRunner::Select}, {"type", &ScriptRunner::Type},
-        {"show", &ScriptRunner::Show},     {"state", &ScriptRunner::State},
-        {"page", &ScriptRunner::Page},     {"clock", &ScriptRunner::ClockState},
-        {"shot", &ScriptRunner::Shot},
+void ScriptRunner::RunCommand(const ScriptCommand& c) {
+    using Handler = void (ScriptRunner::*)(const ScriptCommand&);
+    static const std::pair<CommandKind, Handler> Commands[] = {
+        {CommandKind::Click, &ScriptRunner::Click},
+        {CommandKind::Answer, &ScriptRunner::Answer},
+        {CommandKind::Tick, &ScriptRunner::Tick},
+        {CommandKind::Key, &ScriptRunner::Key},
+        {CommandKind::Select, &ScriptRunner::Select},
+        {CommandKind::Type, &ScriptRunner::Type},
+        {CommandKind::Show, &ScriptRunner::Show},
+        {CommandKind::State, &ScriptRunner::State},
+        {CommandKind::Page, &ScriptRunner::Page},
+        {CommandKind::Clock, &ScriptRunner::ClockState},
+        {CommandKind::Shot, &ScriptRunner::Shot},
     };
-    for (const auto& [name, handler] : Commands)
-        if (command == name)
-            return (this->*handler)(args);
-    throw Unreadable{"unknown command"};
+    for (const auto& [kind, handler] : Commands)
+        if (c.kind == kind)
+            return (this->*handler)(c);
 }
 
 QWidget* ScriptRunner::Control(const std::string& name) const {
-    if (name.empty() || name.find(' ') != std::string::npos)
-        throw Unreadable{"expected a control name"};
     QWidget* control = form_.screen().Find(name);
     if (!control)
         throw Unreadable{"no control named " + name};
@@ -131,7 +104,8 @@ bool ScriptRunner::Reachable(const std::string& name, QWidget* control) {
     return true;
 }
 
-void ScriptRunner::Click(const std::string& args) {
+void ScriptRunner::Click(const ScriptCommand& c) {
+    const std::string& args = c.name;
     QWidget* control = Control(args);
     auto* button = qobject_cast<QAbstractButton*>(control);
     auto* picture = qobject_cast<ui::PictureBox*>(control);
@@ -148,23 +122,12 @@ void ScriptRunner::Click(const std::string& args) {
         animation->click();
 }
 
-void ScriptRunner::Answer(const std::string& args) {
-    if (args == "yes")
-        dialogs_.QueueAnswer(true);
-    else if (args == "no")
-        dialogs_.QueueAnswer(false);
-    else
-        throw Unreadable{"expected yes or no"};
+void ScriptRunner::Answer(const ScriptCommand& c) {
+    dialogs_.QueueAnswer(c.yes);
 }
 
-void ScriptRunner::Tick(const std::string& args) {
-    long long count = 1;
-    if (!args.empty()) {
-        const auto n = Number(args);
-        if (!n || *n < 0)
-            throw Unreadable{"expected a number of ticks"};
-        count = *n;
-    }
+void ScriptRunner::Tick(const ScriptCommand& c) {
+    const long long count = c.number.value_or(1);
     for (long long done = 0; done < count; ++done) {
         if (!form_.clock().Enabled()) {
             out_ << "clock off after " << done << " ticks" << std::endl;
@@ -174,24 +137,15 @@ void ScriptRunner::Tick(const std::string& args) {
     }
 }
 
-void ScriptRunner::Key(const std::string& args) {
+void ScriptRunner::Key(const ScriptCommand& c) {
     Qt::KeyboardModifiers modifiers;
-    std::string rest = args;
-    static const std::pair<const char*, Qt::KeyboardModifier> Prefixes[] = {
-        {"ctrl+", Qt::ControlModifier}, {"shift+", Qt::ShiftModifier}, {"alt+", Qt::AltModifier}};
-    for (bool found = true; found;) {
-        found = false;
-        for (const auto& [prefix, modifier] : Prefixes) {
-            const std::string p = prefix;
-            if (rest.size() > p.size() &&
-                QString::fromStdString(rest.substr(0, p.size()))
-                        .compare(QString::fromLatin1(prefix), Qt::CaseInsensitive) == 0) {
-                modifiers |= modifier;
-                rest = rest.substr(p.size());
-                found = true;
-            }
-        }
-    }
+    if (c.ctrl)
+        modifiers |= Qt::ControlModifier;
+    if (c.shift)
+        modifiers |= Qt::ShiftModifier;
+    if (c.alt)
+        modifiers |= Qt::AltModifier;
+    const std::string& rest = c.name;
     const QKeySequence sequence = QKeySequence::fromString(QString::fromStdString(rest));
     if (rest.empty() || sequence.count() != 1 || sequence[0].keyboardModifiers() != Qt::NoModifier)
         throw Unreadable{"expected a key"};
@@ -202,14 +156,14 @@ void ScriptRunner::Key(const std::string& args) {
     QApplication::sendEvent(target, &release);
 }
 
-void ScriptRunner::Select(const std::string& args) {
-    const auto [name, number] = FirstWord(args);
+void ScriptRunner::Select(const ScriptCommand& c) {
+    const std::string& name = c.name;
     auto* list = qobject_cast<QListWidget*>(Control(name));
     if (!list)
         throw Unreadable{name + " is no list box"};
-    const auto n = Number(Trimmed(number));
+    const auto& n = c.number;
     if (!n || *n < 0 || *n > list->count())
-        throw Unreadable{"no line " + Trimmed(number) + " in " + name};
+        throw Unreadable{"no line " + c.text + " in " + name};
     if (!Reachable(name, list))
         return;
     QPoint where(1, 1);
@@ -226,8 +180,9 @@ void ScriptRunner::Select(const std::string& args) {
     QApplication::sendEvent(viewport, &release);
 }
 
-void ScriptRunner::Type(const std::string& args) {
-    const auto [name, text] = FirstWord(args);
+void ScriptRunner::Type(const ScriptCommand& c) {
+    const std::string& name = c.name;
+    const std::string& text = c.text;
     auto* combo = qobject_cast<QComboBox*>(Control(name));
     if (!combo || !combo->isEditable())
         throw Unreadable{name + " is no drop-down list with editable text"};
@@ -236,24 +191,20 @@ void ScriptRunner::Type(const std::string& args) {
     combo->setEditText(QString::fromStdString(text));
 }
 
-void ScriptRunner::Show(const std::string& args) {
-    out_ << DescribeControl(args, Control(args)) << std::endl;
+void ScriptRunner::Show(const ScriptCommand& c) {
+    out_ << DescribeControl(c.name, Control(c.name)) << std::endl;
 }
 
-void ScriptRunner::State(const std::string& args) {
+void ScriptRunner::State(const ScriptCommand& c) {
     const Engine& engine = form_.engine();
-    static const std::regex CatalogField(R"(Catalog\[(-?\d+)\]\.(Plural|Name|Kind|Width))");
-    std::smatch match;
+    const std::string& args = c.name;
     if (args == "Difficulty") {
         out_ << args << " = " << engine.Difficulty() << std::endl;
     } else if (args == "ItemCount") {
         out_ << args << " = " << engine.Catalog().Count() << std::endl;
-    } else if (std::regex_match(args, match, CatalogField)) {
-        const auto index = Number(match[1].str());
-        if (!index || *index < INT32_MIN || *index > INT32_MAX)
-            throw Unreadable{"no catalogue entry " + match[1].str()};
-        const CatalogItem& item = engine.Catalog().At(static_cast<int32_t>(*index));
-        const std::string field = match[2].str();
+    } else if (c.catalogIndex) {
+        const CatalogItem& item = engine.Catalog().At(*c.catalogIndex);
+        const std::string& field = c.catalogField;
         out_ << args << " = ";
         if (field == "Width")
             out_ << item.Width;
@@ -271,22 +222,17 @@ void ScriptRunner::State(const std::string& args) {
     }
 }
 
-void ScriptRunner::Page(const std::string& args) {
-    if (!args.empty())
-        throw Unreadable{"page takes nothing"};
+void ScriptRunner::Page(const ScriptCommand&) {
     out_ << form_.screen().ActivePage() << std::endl;
 }
 
-void ScriptRunner::ClockState(const std::string& args) {
-    if (!args.empty())
-        throw Unreadable{"clock takes nothing"};
+void ScriptRunner::ClockState(const ScriptCommand&) {
     out_ << "clock " << (form_.clock().Enabled() ? "on " : "off ") << form_.clock().Interval()
          << std::endl;
 }
 
-void ScriptRunner::Shot(const std::string& args) {
-    if (args.empty())
-        throw Unreadable{"expected a file name"};
+void ScriptRunner::Shot(const ScriptCommand& c) {
+    const std::string& args = c.name;
     if (!form_.grab().save(QString::fromStdString(args), "PNG"))
         throw Unreadable{"cannot write " + args};
 }

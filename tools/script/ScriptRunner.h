@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/script/ScriptCommand.h"
+
 #include <istream>
 #include <ostream>
 #include <string>
@@ -24,26 +26,22 @@ public:
     int Run(std::istream& script);
 
 private:
-    struct Unreadable {
-        std::string reason;
-    };
-
-    void RunCommand(const std::string& command, const std::string& args);
+    void RunCommand(const ScriptCommand& command);
     QWidget* Control(const std::string& name) const;
     // Prints the refusal and returns false when a player could not reach the control now.
     bool Reachable(const std::string& name, QWidget* control);
 
-    void Click(const std::string& args);
-    void Answer(const std::string& args);
-    void Tick(const std::string& args);
-    void Key(const std::string& args);
-    void Select(const std::string& args);
-    void Type(const std::string& args);
-    void Show(const std::string& args);
-    void State(const std::string& args);
-    void Page(const std::string& args);
-    void ClockState(const std::string& args);
-    void Shot(const std::string& args);
+    void Click(const ScriptCommand& c);
+    void Answer(const ScriptCommand& c);
+    void Tick(const ScriptCommand& c);
+    void Key(const ScriptCommand& c);
+    void Select(const ScriptCommand& c);
+    void Type(const ScriptCommand& c);
+    void Show(const ScriptCommand& c);
+    void State(const ScriptCommand& c);
+    void Page(const ScriptCommand& c);
+    void ClockState(const ScriptCommand& c);
+    void Shot(const ScriptCommand& c);
 
     ui::Form1& form_;
     ScriptDialogs& dialogs_;

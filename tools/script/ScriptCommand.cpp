@@ -1,0 +1,155 @@
+#include "tools/script/ScriptCommand.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <utility>
+
+namespace rollopack::script {
+
+namespace {
+
+// Splits off the first word; the rest keeps its inner blanks.
+std::pair<std::string, std::string> FirstWord(const std::string& s) {
+    const auto space = s.find(' ');
+    if (space == std::string::npos)
+        return {s, {}};
+    return {s.substr(0, space), s.substr(space + 1)};
+}
+
+std::optional<long long> Number(const std::string& text) {
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+std::string ControlName(const std::string& name) {
+    if (name.empty() || name.find(' ') != std::string::npos)
+        throw Unreadable{"expected a control name"};
+    return name;
+}
+
+bool StartsWithNoCase(const std::string& s, const std::string& prefix) {
+    if (s.size() <= prefix.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i])
+            return false;
+    return true;
+}
+
+void ParseKey(const std::string& args, ScriptCommand& c) {
+    std::string rest = args;
+    for (bool found = true; found;) {
+        found = false;
+        for (auto [prefix, flag] : {std::pair<const char*, bool*>{"ctrl+", &c.ctrl},
+                                    {"shift+", &c.shift},
+                                    {"alt+", &c.alt}}) {
+            const std::string p = prefix;
+            if (StartsWithNoCase(rest, p)) {
+                *flag = true;
+                rest = rest.substr(p.size());
+                found = true;
+            }
+        }
+    }
+    if (rest.empty())
+        throw Unreadable{"expected a key"};
+    c.name = rest;
+}
+
+// "Catalog[N].Field" with N a decimal (a sign allowed) and one of the four fields;
+// the digits come back in `index`.
+bool IsCatalogField(const std::string& args, std::string& index, std::string& field) {
+    static const std::string Head = "Catalog[";
+    if (args.rfind(Head, 0) != 0)
+        return false;
+    const std::size_t close = args.find("].", Head.size());
+    if (close == std::string::npos)
+        return false;
+    index = args.substr(Head.size(), close - Head.size());
+    field = args.substr(close + 2);
+    const std::size_t digits = !index.empty() && index[0] == '-' ? 1 : 0;
+    if (index.size() == digits ||
+        index.find_first_not_of("0123456789", digits) != std::string::npos)
+        return false;
+    return field == "Plural" || field == "Name" || field == "Kind" || field == "Width";
+}
+
+void ParseState(const std::string& args, ScriptCommand& c) {
+    c.name = args;
+    std::string index;
+    std::string field;
+    if (args == "Difficulty" || args == "ItemCount" || !IsCatalogField(args, index, field))
+        return;
+    const auto number = Number(index);
+    if (!number || *number < INT32_MIN || *number > INT32_MAX)
+        throw Unreadable{"no catalogue entry " + index};
+    c.catalogIndex = static_cast<int32_t>(*number);
+    c.catalogField = field;
+}
+
+} // namespace
+
+std::string Trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    const auto last = s.find_last_not_of(" \t\r\n");
+    return s.substr(first, last - first + 1);
+}
+
+ScriptCommand ParseScriptCommand(const std::string& line) {
+    const auto [command, rawArgs] = FirstWord(line);
+    const std::string args = Trimmed(rawArgs);
+    ScriptCommand c;
+    if (command == "click" || command == "show") {
+        c.kind = command == "click" ? CommandKind::Click : CommandKind::Show;
+        c.name = ControlName(args);
+    } else if (command == "answer") {
+        c.kind = CommandKind::Answer;
+        if (args != "yes" && args != "no")
+            throw Unreadable{"expected yes or no"};
+        c.yes = args == "yes";
+    } else if (command == "tick") {
+        c.kind = CommandKind::Tick;
+        c.number = args.empty() ? std::optional<long long>(1) : Number(args);
+        if (!c.number || *c.number < 0)
+            throw Unreadable{"expected a number of ticks"};
+    } else if (command == "key") {
+        c.kind = CommandKind::Key;
+        ParseKey(args, c);
+    } else if (command == "select") {
+        c.kind = CommandKind::Select;
+        const auto [name, number] = FirstWord(args);
+        c.name = ControlName(name);
+        // Checked against the list by the runner, after the control.
+        c.text = Trimmed(number);
+        c.number = Number(c.text);
+    } else if (command == "type") {
+        c.kind = CommandKind::Type;
+        const auto [name, text] = FirstWord(args);
+        c.name = ControlName(name);
+        c.text = text;
+    } else if (command == "state") {
+        c.kind = CommandKind::State;
+        ParseState(args, c);
+    } else if (command == "page" || command == "clock") {
+        c.kind = command == "page" ? CommandKind::Page : CommandKind::Clock;
+        if (!args.empty())
+            throw Unreadable{command + " takes nothing"};
+    } else if (command == "shot") {
+        c.kind = CommandKind::Shot;
+        if (args.empty())
+            throw Unreadable{"expected a file name"};
+        c.name = args;
+    } else {
+        throw Unreadable{"unknown command"};
+    }
+    return c;
+}
+
+} // namespace rollopack::script
