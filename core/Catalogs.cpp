@@ -70,4 +70,11 @@ std::string FoilName(int32_t f) {
     return OneBased<FoilType, FoilCount>::InRange(f) ? Foils()[f].Name : "";
 }
 
+int32_t WidthToFoilnr(int32_t width) {
+    for (int32_t f = 1; f <= FoilCount; ++f)
+        if (Foils()[f].Width == width)
+            return f;
+    return 1;
+}
+
 } // namespace rollopack

@@ -1,10 +1,11 @@
 #include "ui/HandlerTable.h"
 
 #include "core/GameState.h"
-#include "core/LevelTable.h"
-#include "machines/PanelControls.h"
-#include "shops/BuildingControls.h"
-#include "shops/ShopCards.h"
+#include "display/BuildingControls.h"
+#include "display/Controls.h"
+#include "display/PanelControls.h"
+#include "display/ShopCards.h"
+#include "game/LevelTable.h"
 #include "ui/Form1.h"
 
 namespace rollopack::ui {
@@ -36,7 +37,7 @@ void AddShopsAndLevels(std::vector<HandlerBinding>& table) {
     for (int level = 1; level <= LevelCount; ++level)
         table.push_back({LevelOf(level).Button, &F::LevelButtonClick, level});
     for (int difficulty = 1; difficulty <= 3; ++difficulty)
-        table.push_back({DifficultyPictures[static_cast<std::size_t>(difficulty - 1)],
+        table.push_back({control::DifficultyPictures[static_cast<std::size_t>(difficulty - 1)],
                          &F::VrAnimateClick, difficulty});
 }
 

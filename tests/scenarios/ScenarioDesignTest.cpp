@@ -1,8 +1,8 @@
 // The shipped scenario files: sound states that fit their levels' stories.
 
 #include "core/Catalogs.h"
-#include "core/LevelTable.h"
 #include "core/SaveFile.h"
+#include "game/LevelTable.h"
 #include "tests/engine/EngineFixture.h"
 
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "ui/pages/Pages.h"
 
 #include "core/GameState.h"
-#include "core/Pages.h"
-#include "shops/BuildingControls.h"
+#include "display/BuildingControls.h"
+#include "display/Pages.h"
 #include "ui/pages/PageFurniture.h"
 
 #include <string>

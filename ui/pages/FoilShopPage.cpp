@@ -2,8 +2,8 @@
 
 #include "core/Catalogs.h"
 #include "core/GameState.h"
-#include "core/Pages.h"
-#include "shops/FoilCells.h"
+#include "display/FoilCells.h"
+#include "display/Pages.h"
 #include "ui/pages/PageFurniture.h"
 
 #include <string>

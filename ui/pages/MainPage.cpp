@@ -1,8 +1,8 @@
 #include "ui/pages/Pages.h"
 
 #include "core/Catalogs.h"
-#include "machines/PanelControls.h"
-#include "shops/FoilCells.h"
+#include "display/FoilCells.h"
+#include "display/PanelControls.h"
 #include "ui/pages/PageFurniture.h"
 
 #include <array>

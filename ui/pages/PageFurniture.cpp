@@ -1,6 +1,6 @@
 #include "ui/pages/PageFurniture.h"
 
-#include "core/Pages.h"
+#include "display/Pages.h"
 
 #include <array>
 #include <stdexcept>

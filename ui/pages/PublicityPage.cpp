@@ -1,6 +1,6 @@
 #include "ui/pages/Pages.h"
 
-#include "core/Pages.h"
+#include "display/Pages.h"
 #include "orders/PublicityOptions.h"
 #include "ui/pages/PageFurniture.h"
 

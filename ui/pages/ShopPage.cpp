@@ -2,8 +2,8 @@
 
 #include "core/Catalogs.h"
 #include "core/FormatAmount.h"
-#include "core/Pages.h"
-#include "shops/ShopCards.h"
+#include "display/Pages.h"
+#include "display/ShopCards.h"
 #include "ui/pages/PageFurniture.h"
 
 #include <array>

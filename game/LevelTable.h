@@ -27,8 +27,4 @@ inline constexpr int LevelCount = 7;
 // Level 1..7; any other level throws IndexError.
 const LevelSetup& LevelOf(int32_t level);
 
-// The difficulty selector pictures, EASY, NORMAL, HARD.
-inline constexpr std::array<const char*, 3> DifficultyPictures = {"VrAnimate1", "VrAnimate2",
-                                                                  "VrAnimate3"};
-
 } // namespace rollopack

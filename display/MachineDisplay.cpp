@@ -1,12 +1,12 @@
+#include "display/MachineDisplay.h"
+
 #include "core/Catalogs.h"
-#include "core/Engine.h"
-#include "machines/PanelControls.h"
-#include "machines/PanelLooks.h"
-#include "machines/Places.h"
+#include "core/Places.h"
+#include "display/Pictures.h"
 
 #include <string>
 
-namespace rollopack {
+namespace rollopack::display {
 
 namespace {
 
@@ -28,54 +28,56 @@ std::string MachineHint(const MachineModel& model) {
 
 } // namespace
 
-void ShowNoMachine(Engine& engine, const PanelControls& panel) {
-    engine.ShowPicture(panel.MachinePicture, "180.jpg");
-    engine.screen.SetHint(panel.MachinePicture, "");
-    ShowMachineButtons(engine.screen, panel, false);
+void ShowNoMachine(GameContext& game, const PanelControls& panel) {
+    ShowPicture(game, panel.MachinePicture, "180.jpg");
+    game.screen.SetHint(panel.MachinePicture, "");
+    ShowMachineButtons(game.screen, panel, false);
 }
 
-void ShowNoJob(Engine& engine, const PanelControls& panel) {
-    engine.ShowPicture(panel.JobPicture, "60.jpg");
-    engine.screen.SetText(panel.FoilLabel, "-");
-    engine.screen.SetText(panel.ToDo, "0");
-    engine.screen.SetText(panel.Done, "0");
+void ShowNoJob(GameContext& game, const PanelControls& panel) {
+    ShowPicture(game, panel.JobPicture, "60.jpg");
+    game.screen.SetText(panel.FoilLabel, "-");
+    game.screen.SetText(panel.ToDo, "0");
+    game.screen.SetText(panel.Done, "0");
 }
 
-void Engine::ShowMachine(int32_t place) {
+void ShowMachine(GameContext& game, int32_t place) {
     if (!IsPlace(place))
         return;
+    Screen& screen = game.screen;
     const PanelControls& panel = PanelOf(place);
-    const MachineSlot& slot = state_.Slots[place];
+    const MachineSlot& slot = game.state.Slots[place];
     if (!IsModel(slot.Model)) {
         screen.SetGaugeMax(panel.ConditionGauge, FullBar);
         screen.SetGaugePos(panel.ConditionGauge, FullBar);
-        ShowNoMachine(*this, panel);
+        ShowNoMachine(game, panel);
         return;
     }
     const MachineModel& model = Models()[slot.Model];
     screen.SetGaugeMax(panel.ConditionGauge, model.FullCondition);
     screen.SetGaugePos(panel.ConditionGauge, slot.Condition);
-    ShowPicture(panel.MachinePicture, std::string("mach/") + model.Stem + ".jpg");
+    ShowPicture(game, panel.MachinePicture, std::string("mach/") + model.Stem + ".jpg");
     screen.SetHint(panel.MachinePicture, MachineHint(model));
     ShowMachineButtons(screen, panel, true);
 }
 
-void Engine::ShowMachineItem(int32_t place) {
+void ShowMachineItem(GameContext& game, int32_t place) {
     if (!IsPlace(place))
         return;
-    MachineSlot& slot = state_.Slots[place];
+    Screen& screen = game.screen;
+    MachineSlot& slot = game.state.Slots[place];
     // A place without a machine holds no job.
     if (slot.Model == 0)
         slot.JobItem = 0;
     const PanelControls& panel = PanelOf(place);
     if (slot.JobItem <= 0) {
-        ShowNoJob(*this, panel);
+        ShowNoJob(game, panel);
         screen.SetGaugeMax(panel.JobGauge, FullBar);
         screen.SetGaugePos(panel.JobGauge, FullBar);
         screen.SetEnabled(panel.TakeBack, false);
         return;
     }
-    ShowItemPicture(panel.JobPicture, slot.JobItem);
+    ShowItemPicture(game, panel.JobPicture, slot.JobItem);
     screen.SetText(panel.FoilLabel, FoilName(slot.JobFoil));
     screen.SetGaugeMax(panel.JobGauge, slot.JobQty);
     screen.SetGaugePos(panel.JobGauge, slot.Done);
@@ -84,9 +86,18 @@ void Engine::ShowMachineItem(int32_t place) {
     screen.SetEnabled(panel.TakeBack, true);
 }
 
-void Engine::BlinkerOnOff(int32_t place, bool on) {
+void BlinkerOnOff(GameContext& game, int32_t place, bool on) {
     if (IsPlace(place))
-        screen.SetBlinking(PanelOf(place).Led, on);
+        game.screen.SetBlinking(PanelOf(place).Led, on);
 }
 
-} // namespace rollopack
+void DeleteItemVisual(GameContext& game, int32_t place) {
+    if (!IsPlace(place))
+        return;
+    const PanelControls& panel = PanelOf(place);
+    ShowNoJob(game, panel);
+    // The gauge's maximum and the take back button stay as they were.
+    game.screen.SetGaugePos(panel.JobGauge, 0);
+}
+
+} // namespace rollopack::display

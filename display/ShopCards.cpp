@@ -1,4 +1,4 @@
-#include "shops/ShopCards.h"
+#include "display/ShopCards.h"
 
 #include "core/Errors.h"
 #include "core/GameState.h"

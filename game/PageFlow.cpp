@@ -1,5 +1,5 @@
-#include "core/Engine.h"
-#include "core/Pages.h"
+#include "display/Pages.h"
+#include "game/Engine.h"
 
 #include <array>
 

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "core/Clock.h"
-#include "core/Dialogs.h"
-#include "core/GameState.h"
-#include "core/ItemCatalog.h"
-#include "core/Random.h"
-#include "core/Screen.h"
+#include "core/GameContext.h"
 
 #include <string>
 #include <vector>
@@ -28,49 +23,50 @@ enum class NavButton {
     BackFromFoilShop,  // ColorButton11
 };
 
-// The game: its state, the values beside it, and every rule. The window owns
-// one and hands each of its events over; tests make as many as they like.
-// The operations are defined in the folder of the subsystem that owns them.
+// The game, as the window sees it: one entry point per event, over one game
+// context. New game, the tick, load and save, levels and page flow are the
+// game layer's own (game/); the other operations hand over to the subsystems'
+// actions (orders/, machines/, shops/) and to the display operations (display/).
 class Engine {
 public:
     Engine(Screen& screen, Clock& clock, Dialogs& dialogs, Random& random, std::string appDir);
 
-    GameState& State() { return state_; }
-    const GameState& State() const { return state_; }
-    const ItemCatalog& Catalog() const { return catalog_; }
-    int32_t Difficulty() const { return difficulty_; }
+    GameState& State() { return game_.state; }
+    const GameState& State() const { return game_.state; }
+    const ItemCatalog& Catalog() const { return game_.catalog; }
+    int32_t Difficulty() const { return game_.difficulty; }
     // Program folder with a trailing "/".
-    const std::string& AppDir() const { return appDir_; }
+    const std::string& AppDir() const { return game_.appDir; }
     // The locale's thousands separator for the amount formats.
-    void SetThousandsSeparator(std::string separator) { separator_ = std::move(separator); }
-    std::string Amount(int64_t value, int width) const;
+    void SetThousandsSeparator(std::string separator) { game_.separator = std::move(separator); }
+    std::string Amount(int64_t value, int width) const { return game_.Amount(value, width); }
 
     // Pictures that could not be read since the last call; each becomes an error box.
     std::vector<std::string> TakePictureErrors();
     // Shows and forgets the pending picture errors (the window's handler boundary).
     void ReportPictureErrors();
 
-    // ---- start-up and new game (core/NewGame.cpp)
+    // ---- start-up and new game (game/NewGame.cpp)
     void FormCreate(); // title page
     void NewGame();    // FormActivate; also FREE GAME's second step
 
-    // ---- day clock (core/DayClock.cpp)
+    // ---- day clock (game/DayClock.cpp)
     void Tick(); // Timer1Timer
     void ShowSaldo();
     void ShowDay(); // Label144 and Gauge16 from Day, TicksPerDay, DayTick
     void FormKeyUp(bool isF9, bool ctrl, bool shift, bool alt);
 
-    // ---- save file (core/SaveGame.cpp)
+    // ---- save file (game/SaveGame.cpp)
     void SaveButton(); // ColorButton50Click
     void LoadButton(); // ColorButton51Click
     // Reads relPath (relative to AppDir) into the state and refreshes every display.
     void LoadGame(const std::string& relPath);
 
-    // ---- page flow (core/PageFlow.cpp)
+    // ---- page flow (game/PageFlow.cpp)
     void Navigate(NavButton button);
     void ShowMainAndRun(); // main page, clock on: BUY, HIRE, EXECUTE, LOAD, level starts
 
-    // ---- levels (core/Levels.cpp)
+    // ---- levels (game/Levels.cpp)
     void FreeGame();                  // ColorButton72Click
     void StartLevel(int32_t n);       // ColorButton5Click ... ColorButton77Click
     void ChooseDifficulty(int32_t d); // VrAnimate1Click ... VrAnimate3Click
@@ -81,7 +77,7 @@ public:
     void GetNewOrders();
     static int32_t WidthToFoilnr(int32_t width);
 
-    // ---- order board and stock list (orders/OrderBoard.cpp, orders/StockList.cpp)
+    // ---- order board and stock list (orders/, display/OrderDisplay.cpp)
     void ShowOrders();
     void PreviousOffer(); // SpeedButton25Click
     void NextOffer();     // SpeedButton26Click
@@ -91,7 +87,7 @@ public:
     void StockListMouseUp();   // ListBox1MouseUp
     void ResetSelectedEntry(); // Image48 "60.jpg", Label190 "-"
 
-    // ---- machine panels (machines/MachinePanels.cpp)
+    // ---- machine panels (display/MachineDisplay.cpp)
     void ShowMachine(int32_t place);
     void ShowMachineItem(int32_t place);
     void BlinkerOnOff(int32_t place, bool on);
@@ -131,15 +127,10 @@ public:
     void ChooseHouse(int32_t building); // Image30Click
     void Hire();                        // ColorButton9Click
 
-    // Loads a picture into a control; a failure is noted for the error box and the
-    // control is left empty, and the caller goes on.
+    // Pictures (display/Pictures.h): a failure is noted for the error box.
     void ShowPicture(const std::string& control, const std::string& relPath);
-    // The same for a file named after a catalogue entry: a name that would lead
-    // out of its folder is refused like a missing file.
     void ShowNamedPicture(const std::string& control, const std::string& folder,
                           const std::string& name);
-    // The product picture of catalogue item `item`; an item the catalogue does not
-    // hold (a stale number from a file) shows no picture rather than a bad file name.
     void ShowItemPicture(const std::string& control, int32_t item);
 
     Screen& screen;
@@ -148,12 +139,7 @@ public:
     Random& random;
 
 private:
-    GameState state_;
-    ItemCatalog catalog_;
-    int32_t difficulty_ = 0;
-    std::string appDir_;
-    std::string separator_ = ",";
-    std::vector<std::string> pictureErrors_;
+    GameContext game_;
 };
 
 } // namespace rollopack

@@ -1,4 +1,4 @@
-#include "core/LevelTable.h"
+#include "game/LevelTable.h"
 
 #include "core/Errors.h"
 

@@ -1,7 +1,10 @@
-#include "core/Engine.h"
+#include "game/Engine.h"
 
-#include "core/LevelTable.h"
-#include "machines/PanelControls.h"
+#include "display/Controls.h"
+#include "display/PanelControls.h"
+#include "display/ShopDisplay.h"
+#include "display/StatusDisplay.h"
+#include "game/LevelTable.h"
 
 #include <string>
 #include <vector>
@@ -10,17 +13,16 @@ namespace rollopack {
 
 namespace {
 
-constexpr const char* HintBox = "Memo1";
 constexpr int32_t Normal = 2;
 
 bool IsDifficulty(int32_t d) {
-    return d >= 1 && d <= static_cast<int32_t>(DifficultyPictures.size());
+    return d >= 1 && d <= static_cast<int32_t>(control::DifficultyPictures.size());
 }
 
 } // namespace
 
 void Engine::FreeGame() {
-    screen.SetVisible(HintBox, false);
+    screen.SetVisible(control::HintBox, false);
     NewGame();
     ShowMainAndRun();
 }
@@ -30,7 +32,7 @@ void Engine::StartLevel(int32_t n) {
     // A scenario that cannot be read throws here, before anything of the level is set.
     LoadGame(level.ScenarioFile);
 
-    GameState& s = state_;
+    GameState& s = game_.state;
     s.Level = n;
     if (level.Saldo)
         s.Saldo = *level.Saldo;
@@ -44,22 +46,22 @@ void Engine::StartLevel(int32_t n) {
         }
     }
     // Difficulty is 1..3 once a game has begun; before that a level plays at NORMAL.
-    const int32_t d = IsDifficulty(difficulty_) ? difficulty_ : Normal;
+    const int32_t d = IsDifficulty(game_.difficulty) ? game_.difficulty : Normal;
     s.TicksPerDay = level.TicksPerDay[static_cast<std::size_t>(d - 1)];
     s.HouseFree[6] = level.HouseFree6;
 
-    ShowDay();
-    ShowSaldo();
-    ShowYourFoil();
-    ShowHouse();
-    HousesOnOff();
+    display::ShowDay(game_);
+    display::ShowSaldo(game_);
+    display::ShowYourFoil(game_);
+    display::ShowHouse(game_);
+    display::HousesOnOff(game_);
 
     if (level.Hints.empty()) {
-        screen.SetVisible(HintBox, false);
+        screen.SetVisible(control::HintBox, false);
     } else {
-        screen.SetMemoLines(HintBox,
+        screen.SetMemoLines(control::HintBox,
                             std::vector<std::string>(level.Hints.begin(), level.Hints.end()));
-        screen.SetVisible(HintBox, true);
+        screen.SetVisible(control::HintBox, true);
     }
     ShowMainAndRun();
 }
@@ -67,14 +69,8 @@ void Engine::StartLevel(int32_t n) {
 void Engine::ChooseDifficulty(int32_t d) {
     if (!IsDifficulty(d))
         return;
-    difficulty_ = d;
-    ShowDifficulty();
-}
-
-void Engine::ShowDifficulty() {
-    for (std::size_t i = 0; i < DifficultyPictures.size(); ++i)
-        screen.SetAnimationActive(DifficultyPictures[i],
-                                  static_cast<int32_t>(i + 1) == difficulty_);
+    game_.difficulty = d;
+    display::ShowDifficulty(game_);
 }
 
 } // namespace rollopack

@@ -1,4 +1,4 @@
-#include "core/GoalTable.h"
+#include "game/GoalTable.h"
 
 #include <array>
 

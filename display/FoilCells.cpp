@@ -1,4 +1,4 @@
-#include "shops/FoilCells.h"
+#include "display/FoilCells.h"
 
 #include "core/Errors.h"
 #include "core/GameState.h"

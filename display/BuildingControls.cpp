@@ -1,4 +1,4 @@
-#include "shops/BuildingControls.h"
+#include "display/BuildingControls.h"
 
 #include "core/Errors.h"
 #include "core/GameState.h"

@@ -1,4 +1,4 @@
-#include "machines/PanelControls.h"
+#include "display/PanelControls.h"
 
 #include "core/Errors.h"
 
