@@ -2,8 +2,6 @@
 
 #include "display/Controls.h"
 #include "display/PanelControls.h"
-#include "display/ShopDisplay.h"
-#include "display/StatusDisplay.h"
 #include "game/LevelTable.h"
 
 #include <string>
@@ -50,11 +48,11 @@ void Engine::StartLevel(int32_t n) {
     s.TicksPerDay = level.TicksPerDay[static_cast<std::size_t>(d - 1)];
     s.HouseFree[6] = level.HouseFree6;
 
-    display::ShowDay(game_);
-    display::ShowSaldo(game_);
-    display::ShowYourFoil(game_);
-    display::ShowHouse(game_);
-    display::HousesOnOff(game_);
+    ShowDay();
+    ShowSaldo();
+    ShowYourFoil();
+    ShowHouse();
+    HousesOnOff();
 
     if (level.Hints.empty()) {
         screen.SetVisible(control::HintBox, false);
@@ -70,7 +68,7 @@ void Engine::ChooseDifficulty(int32_t d) {
     if (!IsDifficulty(d))
         return;
     game_.difficulty = d;
-    display::ShowDifficulty(game_);
+    ShowDifficulty();
 }
 
 } // namespace rollopack

@@ -1,30 +1,25 @@
 #include "core/Catalogs.h"
 #include "display/Controls.h"
-#include "display/MachineDisplay.h"
-#include "display/OrderDisplay.h"
 #include "display/Pages.h"
-#include "display/ShopDisplay.h"
-#include "display/StatusDisplay.h"
 #include "game/Engine.h"
-#include "shops/MachineShop.h"
 
 namespace rollopack {
 
 namespace {
 
 // Every place loses its machine and job; the other slot fields stay, inert.
-void EmptyPlaces(GameContext& game) {
+void EmptyPlaces(Engine& e) {
     for (int i = 1; i <= PlaceCount; ++i) {
-        MachineSlot& slot = game.state.Slots[i];
+        MachineSlot& slot = e.State().Slots[i];
         slot.Running = false;
         slot.Model = 0;
         slot.JobQty = 0;
         slot.JobItem = 0;
-        display::BlinkerOnOff(game, i, false);
+        e.BlinkerOnOff(i, false);
         // The panels are hidden until a building is hired; then they must not
         // show the machines and jobs of the game played before.
-        display::ShowMachine(game, i);
-        display::ShowMachineItem(game, i);
+        e.ShowMachine(i);
+        e.ShowMachineItem(i);
     }
 }
 
@@ -42,50 +37,49 @@ void Engine::NewGame() {
     ItemCatalog catalog = ItemCatalog::ReadFile(game_.appDir + "item/item.ini");
     game_.catalog = std::move(catalog);
 
-    GameState& s = game_.state;
     game_.difficulty = 2;
-    display::ShowDifficulty(game_);
-    s.Saldo = 10000;
-    display::ShowSaldo(game_);
+    ShowDifficulty();
+    game_.state.Saldo = 10000;
+    ShowSaldo();
     for (int m = 1; m <= ModelCount; ++m)
-        s.ShopChance[m] = 6;
-    s.ShopRestockDays = 7;
+        game_.state.ShopChance[m] = 6;
+    game_.state.ShopRestockDays = 7;
     for (int b = 1; b <= BuildingCount; ++b)
-        s.HouseFree[b] = 1;
-    display::HousesOnOff(game_);
-    s.ChosenHouse = 2;
+        game_.state.HouseFree[b] = 1;
+    HousesOnOff();
+    game_.state.ChosenHouse = 2;
     for (int f = 1; f <= FoilCount; ++f) {
-        s.FoilStock[f] = 0;
-        s.FoilPrice[f] = Foils()[f].StartPrice;
+        game_.state.FoilStock[f] = 0;
+        game_.state.FoilPrice[f] = Foils()[f].StartPrice;
     }
-    EmptyPlaces(game_);
-    display::ShowYourFoil(game_);
-    s.PromoRolls = 200;
-    s.PromoFoil = 3;
-    s.PromoPrice = 1000;
-    display::ShowPromo(game_);
-    s.PromoDays = 2;
-    display::ShowHouse(game_);
-    shops::CreateShop(game_);
-    s.Places = 0;
-    s.House = 0;
-    display::ShowPlaces(game_);
-    s.IdleOffer = Order{.Qty = 100, .Item = 1, .Days = 100, .Price = 10, .Foil = 4};
-    s.OfferCount = 0;
-    s.OfferCursor = 0;
-    display::ShowOrders(game_);
-    s.StockTotal = 0;
-    s.StockCount = 0;
-    display::RebuildStockList(game_);
+    EmptyPlaces(*this);
+    ShowYourFoil();
+    game_.state.PromoRolls = 200;
+    game_.state.PromoFoil = 3;
+    game_.state.PromoPrice = 1000;
+    ShowPromo();
+    game_.state.PromoDays = 2;
+    ShowHouse();
+    CreateShop();
+    game_.state.Places = 0;
+    game_.state.House = 0;
+    ShowPlaces();
+    game_.state.IdleOffer = Order{.Qty = 100, .Item = 1, .Days = 100, .Price = 10, .Foil = 4};
+    game_.state.OfferCount = 0;
+    game_.state.OfferCursor = 0;
+    ShowOrders();
+    game_.state.StockTotal = 0;
+    game_.state.StockCount = 0;
+    RebuildStockList();
     // Nothing is selected in the emptied list: the start's empty picture.
     screen.ClearPicture(control::SelectedPicture);
     screen.SetText(control::SelectedFoil, "-");
-    s.PriceLevel = 4;
-    s.TickInterval = 1000;
-    s.TicksPerDay = 20;
-    clock.SetInterval(s.TickInterval);
-    display::ShowDay(game_);
-    s.Level = 0;
+    game_.state.PriceLevel = 4;
+    game_.state.TickInterval = 1000;
+    game_.state.TicksPerDay = 20;
+    clock.SetInterval(game_.state.TickInterval);
+    ShowDay();
+    game_.state.Level = 0;
 }
 
 } // namespace rollopack

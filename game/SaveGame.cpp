@@ -1,12 +1,6 @@
-#include "game/Engine.h"
-
 #include "core/SaveFile.h"
-#include "display/MachineDisplay.h"
-#include "display/OrderDisplay.h"
 #include "display/Pages.h"
-#include "display/ShopDisplay.h"
-#include "display/StatusDisplay.h"
-#include "shops/MachineShop.h"
+#include "game/Engine.h"
 
 namespace rollopack {
 
@@ -36,23 +30,23 @@ void Engine::LoadGame(const std::string& relPath) {
     GameState loaded = ReadSaveFile(game_.appDir + relPath);
     game_.state = loaded;
 
-    display::ShowSaldo(game_);
-    display::ShowYourFoil(game_);
-    display::ShowPromo(game_);
-    display::ShowHouse(game_);
-    display::HousesOnOff(game_); // the file brings its own free buildings
+    ShowSaldo();
+    ShowYourFoil();
+    ShowPromo();
+    ShowHouse();
+    HousesOnOff(); // the file brings its own free buildings
     for (int i = 1; i <= PlaceCount; ++i)
-        display::BlinkerOnOff(game_, i, game_.state.Slots[i].Running);
-    shops::CreateShop(game_); // the prices in the file are replaced by a restock
-    display::ShowPlaces(game_);
-    display::ShowOrders(game_);
+        BlinkerOnOff(i, game_.state.Slots[i].Running);
+    CreateShop(); // the prices in the file are replaced by a restock
+    ShowPlaces();
+    ShowOrders();
     clock.SetInterval(game_.state.TickInterval);
-    display::ShowDay(game_);
-    display::ResetSelectedEntry(game_);
-    display::RebuildStockList(game_); // recomputes StockTotal
+    ShowDay();
+    ResetSelectedEntry();
+    RebuildStockList(); // recomputes StockTotal
     for (int i = 1; i <= PlaceCount; ++i) {
-        display::ShowMachine(game_, i);
-        display::ShowMachineItem(game_, i);
+        ShowMachine(i);
+        ShowMachineItem(i);
     }
 }
 
