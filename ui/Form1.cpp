@@ -1,16 +1,13 @@
 #include "ui/Form1.h"
 
 #include "core/Errors.h"
+#include "resources/PictureResources.h"
 #include "ui/HandlerTable.h"
 #include "ui/PageBuilder.h"
 #include "ui/QtDialogs.h"
 #include "ui/pages/Pages.h"
 #include "ui/widgets/FrameAnimation.h"
 #include "ui/widgets/PictureBox.h"
-
-#ifdef ROLLOPACK_HAS_PICTURES
-#include "tools/pictures/PictureResources.h"
-#endif
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -52,9 +49,7 @@ Form1::Form1(const FormOptions& options) {
     setPalette(palette);
     setAutoFillBackground(true);
 
-#ifdef ROLLOPACK_HAS_PICTURES
     InitPictureResources();
-#endif
     BuildPages();
 
     if (options.dialogs) {

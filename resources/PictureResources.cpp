@@ -1,4 +1,4 @@
-#include "tools/pictures/PictureResources.h"
+#include "resources/PictureResources.h"
 
 #include <QtGlobal>
 
