@@ -1,10 +1,9 @@
 #include "core/StateText.h"
 
 #include "core/Errors.h"
+#include "core/ParseNumber.h"
 #include "core/StateVisit.h"
 
-#include <cstdlib>
-#include <limits>
 #include <map>
 #include <sstream>
 #include <variant>
@@ -52,22 +51,6 @@ std::string Trim(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-// A signed decimal within 32 bits, nothing else.
-std::optional<int32_t> ParseValue(const std::string& text) {
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        ++i;
-    if (i == text.size() || text.size() - i > 11)
-        return std::nullopt;
-    for (std::size_t k = i; k < text.size(); ++k)
-        if (text[k] < '0' || text[k] > '9')
-            return std::nullopt;
-    const long long v = std::strtoll(text.c_str(), nullptr, 10);
-    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-        return std::nullopt;
-    return static_cast<int32_t>(v);
-}
-
 [[noreturn]] void Refuse(int lineNo, const std::string& line, const std::string& why) {
     throw GameError("line " + std::to_string(lineNo) + " \"" + line + "\": " + why);
 }
@@ -105,7 +88,7 @@ GameState StateFromText(const std::string& text) {
             Refuse(lineNo, line, "unknown field '" + name + "'");
         if (named[found->second])
             Refuse(lineNo, line, "field '" + name + "' is named twice");
-        const auto value = ParseValue(valueText);
+        const auto value = ParseWhole<int32_t>(valueText);
         if (!value)
             Refuse(lineNo, line, "'" + valueText + "' is not a valid integer value");
         Field& field = fields[found->second];

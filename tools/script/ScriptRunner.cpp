@@ -1,5 +1,6 @@
 #include "tools/script/ScriptRunner.h"
 
+#include "core/ParseNumber.h"
 #include "core/StateText.h"
 #include "tools/script/ControlState.h"
 #include "tools/script/ScriptDialogs.h"
@@ -16,7 +17,6 @@
 #include <QMouseEvent>
 #include <QStackedWidget>
 
-#include <charconv>
 #include <regex>
 
 namespace rollopack::script {
@@ -40,12 +40,7 @@ std::pair<std::string, std::string> FirstWord(const std::string& s) {
 }
 
 std::optional<long long> Number(const std::string& text) {
-    long long value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty())
-        return std::nullopt;
-    return value;
+    return ParseWhole<long long>(text);
 }
 
 QWidget* PageOf(QWidget* control, QStackedWidget* pages) {
