@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 namespace rollopack {
 
@@ -12,12 +14,15 @@ struct ShopCard {
     const char* NameLabel;
     const char* PriceLabel;
     const char* FeatureLabels[3];
-    const char* Features[3]; // "- hand-operated (slow)", "- foil F200 - 400", ...
     const char* NotInStock;
     const char* BuyButton; // its Tag is the model number
 };
 
 // Model 1..15; any other model throws IndexError.
 const ShopCard& CardOf(int32_t model);
+
+// The three feature lines of model's card, from the catalogue: "- hand-operated
+// (slow)", "- foil F200 - 400", "- maintenance every 1,000 packs".
+std::array<std::string, 3> CardFeatures(int32_t model);
 
 } // namespace rollopack

@@ -6,7 +6,6 @@
 #include "display/ShopDisplay.h"
 #include "display/StatusDisplay.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -14,29 +13,15 @@ namespace rollopack::shops {
 
 namespace {
 
-struct FoilKey {
-    std::string_view Digits; // characters 2 to 4 of the combo text
-    int32_t Foil;
-};
-
-// "100" is F1000 and "120" F1200: only three characters are looked at.
-constexpr std::array<FoilKey, 7> FoilKeys{{
-    {"300", 2},
-    {"400", 3},
-    {"500", 4},
-    {"600", 5},
-    {"800", 6},
-    {"100", 7},
-    {"120", 8},
-}};
-
-// The foil a combo text names; anything unknown, a short text included, is F200.
+// The foil a combo text names by characters 2 to 4, as the foil names have
+// them ("300" for F300, "100" for F1000, "120" for F1200); anything unknown,
+// a short text included, is F200.
 int32_t FoilOfComboText(const std::string& text) {
     const std::string_view digits =
         text.size() > 1 ? std::string_view(text).substr(1, 3) : std::string_view();
-    for (const FoilKey& key : FoilKeys)
-        if (key.Digits == digits)
-            return key.Foil;
+    for (int32_t f = 1; f <= FoilCount; ++f)
+        if (std::string_view(Foils()[f].Name).substr(1, 3) == digits)
+            return f;
     return 1;
 }
 

@@ -52,7 +52,7 @@ PageSpec OptionPanel(const PublicityOption& option) {
          .top = 12,
          .width = PriceWidth,
          .height = 15,
-         .caption = option.PriceText,
+         .caption = PriceText(option),
          .bold = true,
          .align = Align::Right,
          .autoSize = true},
