@@ -12,7 +12,7 @@ namespace {
 
 // Three rows of two. The mark of building 6 stands 4 pixels higher than that of 5.
 // clang-format off
-constexpr std::array<BuildingControls, BuildingCount> Controls{{
+constexpr OneBased<BuildingControls, BuildingCount> Controls = std::array<BuildingControls, BuildingCount>{{
     {"Image30", 36, 76, "Label82", 88, 148},
     {"Image31", 260, 76, "Label160", 312, 148},
     {"Image32", 36, 248, "Label161", 88, 316},
@@ -25,9 +25,7 @@ constexpr std::array<BuildingControls, BuildingCount> Controls{{
 } // namespace
 
 const BuildingControls& BuildingControlsOf(int32_t building) {
-    if (!OneBased<BuildingControls, BuildingCount>::InRange(building))
-        throw IndexError("building " + std::to_string(building));
-    return Controls[static_cast<std::size_t>(building - 1)];
+    return Controls[building];
 }
 
 } // namespace rollopack

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/OneBased.h"
+
 #include <array>
 
 // The names of the single controls the engine writes or reads, shared with the
@@ -41,7 +43,7 @@ inline constexpr std::array<const char*, 3> LotButtons = {"ColorButton12", "Colo
 inline constexpr const char* PromoLabel = "Label100";
 
 // The difficulty selector pictures, EASY, NORMAL, HARD.
-inline constexpr std::array<const char*, 3> DifficultyPictures = {"VrAnimate1", "VrAnimate2",
-                                                                  "VrAnimate3"};
+inline constexpr OneBased<const char*, 3> DifficultyPictures =
+    std::array<const char*, 3>{"VrAnimate1", "VrAnimate2", "VrAnimate3"};
 
 } // namespace rollopack::control

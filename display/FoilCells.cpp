@@ -12,7 +12,7 @@ namespace {
 
 // Two rows of four: F200..F500 above F600..F1200.
 // clang-format off
-constexpr std::array<FoilCell, FoilCount> Cells{{
+constexpr OneBased<FoilCell, FoilCount> Cells = std::array<FoilCell, FoilCount>{{
     {"Label125", "Label126", 520, 12, "Label165", "Label166", 556, 4},
     {"Label127", "Label128", 568, 12, "Label167", "Label168", 604, 4},
     {"Label129", "Label130", 616, 12, "Label169", "Label170", 652, 4},
@@ -27,9 +27,7 @@ constexpr std::array<FoilCell, FoilCount> Cells{{
 } // namespace
 
 const FoilCell& FoilCellOf(int32_t foil) {
-    if (!OneBased<FoilCell, FoilCount>::InRange(foil))
-        throw IndexError("foil " + std::to_string(foil));
-    return Cells[static_cast<std::size_t>(foil - 1)];
+    return Cells[foil];
 }
 
 } // namespace rollopack

@@ -1,6 +1,6 @@
 #include "display/PanelControls.h"
 
-#include "core/Errors.h"
+#include "core/GameState.h"
 
 #include <array>
 #include <string>
@@ -12,7 +12,7 @@ namespace {
 // The eight machine panels in two columns and four rows, odd places on the left.
 // The names are the game's own, irregular as they are.
 // clang-format off
-constexpr std::array<PanelControls, 8> Panels{{
+constexpr OneBased<PanelControls, PlaceCount> Panels = std::array<PanelControls, PlaceCount>{{
     // panel     left top  machine    gauge      load             start            stop             LED            repair           sell             destroy          job picture label       to-do       done        job gauge  take back
     {"Panel29", 176, 108, "Image41", "Gauge18", "SpeedButton13", "SpeedButton14", "SpeedButton15", "VrBlinkLed1", "ColorButton16", "ColorButton18", "ColorButton19", "Image39", "Label101", "Label102", "Label103", "Gauge2",  "ColorButton17"},
     {"Panel30", 572, 108, "Image2",  "Gauge3",  "SpeedButton1",  "SpeedButton2",  "SpeedButton3",  "VrBlinkLed2", "ColorButton20", "ColorButton22", "ColorButton23", "Image1",  "Label104", "Label105", "Label106", "Gauge1",  "ColorButton21"},
@@ -28,9 +28,7 @@ constexpr std::array<PanelControls, 8> Panels{{
 } // namespace
 
 const PanelControls& PanelOf(int32_t place) {
-    if (place < 1 || place > static_cast<int32_t>(Panels.size()))
-        throw IndexError("place " + std::to_string(place) + " outside 1..8");
-    return Panels[static_cast<std::size_t>(place - 1)];
+    return Panels[place];
 }
 
 } // namespace rollopack

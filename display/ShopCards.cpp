@@ -14,7 +14,7 @@ namespace {
 
 // The BUY buttons of models 6 to 10 run backwards; the handler goes by the Tag.
 // clang-format off
-constexpr std::array<ShopCard, ModelCount> Cards{{
+constexpr OneBased<ShopCard, ModelCount> Cards = std::array<ShopCard, ModelCount>{{
     {"Panel3", "Image13", "Label6", "Label7", {"Label8", "Label9", "Label10"}, "Label145", "ColorButton55"},
     {"Panel4", "Image14", "Label11", "Label12", {"Label13", "Label14", "Label15"}, "Label146", "ColorButton56"},
     {"Panel5", "Image15", "Label16", "Label17", {"Label18", "Label19", "Label20"}, "Label147", "ColorButton57"},
@@ -36,9 +36,7 @@ constexpr std::array<ShopCard, ModelCount> Cards{{
 } // namespace
 
 const ShopCard& CardOf(int32_t model) {
-    if (!OneBased<ShopCard, ModelCount>::InRange(model))
-        throw IndexError("model " + std::to_string(model));
-    return Cards[static_cast<std::size_t>(model - 1)];
+    return Cards[model];
 }
 
 std::array<std::string, 3> CardFeatures(int32_t model) {

@@ -24,9 +24,8 @@ void ShowDay(GameContext& game) {
 }
 
 void ShowDifficulty(GameContext& game) {
-    for (std::size_t i = 0; i < control::DifficultyPictures.size(); ++i)
-        game.screen.SetAnimationActive(control::DifficultyPictures[i],
-                                       static_cast<int32_t>(i + 1) == game.difficulty);
+    for (int32_t d = 1; d <= control::DifficultyPictures.Size; ++d)
+        game.screen.SetAnimationActive(control::DifficultyPictures[d], d == game.difficulty);
 }
 
 } // namespace rollopack::display

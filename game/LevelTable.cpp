@@ -8,13 +8,14 @@ namespace rollopack {
 
 namespace {
 
-using Rolls = std::array<std::optional<int32_t>, 8>;
+using Rolls = OneBased<std::optional<int32_t>, FoilCount>;
 
 constexpr std::optional<int32_t> FromFile = std::nullopt;
 
 Rolls AllFoils(int32_t rolls) {
     Rolls all;
-    all.fill(rolls);
+    for (int f = 1; f <= FoilCount; ++f)
+        all[f] = rolls;
     return all;
 }
 
@@ -25,8 +26,8 @@ Rolls FileFoils() {
 // Level 7: the narrow foils stay as the file holds them, the wide ones are refilled.
 Rolls WideFoils(int32_t rolls) {
     Rolls foils = AllFoils(rolls);
-    foils[0] = FromFile;
     foils[1] = FromFile;
+    foils[2] = FromFile;
     return foils;
 }
 
@@ -56,40 +57,40 @@ std::vector<const char*> Level2Hints() {
     };
 }
 
-const std::array<LevelSetup, LevelCount>& Table() {
+const OneBased<LevelSetup, LevelCount>& Table() {
     // clang-format off
-    static const std::array<LevelSetup, LevelCount> levels = {{
+    static const OneBased<LevelSetup, LevelCount> levels = std::array<LevelSetup, LevelCount>{{
         {"ColorButton5", "Label184",
          "Your brother bought a packaging machine. But he seems to be a bad business man and he "
          "asked your help. Can you help him to reach a balance of $10,000 ?",
-         "save/scen1.rlp", 8000, AllFoils(100), std::nullopt, {60, 40, 20}, 0, Level1Hints()},
+         "save/scen1.rlp", 8000, AllFoils(100), std::nullopt, {{60, 40, 20}}, 0, Level1Hints()},
         {"ColorButton71", "Label182",
          "Your brother has 4 packaging machines. But yet he has the flu and is not able to work. "
          "Can you take over his business temporary and try to reach a balance of $20,000?",
-         "save/scen2.rlp", 10000, AllFoils(10), std::nullopt, {45, 35, 20}, 0, Level2Hints()},
+         "save/scen2.rlp", 10000, AllFoils(10), std::nullopt, {{45, 35, 20}}, 0, Level2Hints()},
         {"ColorButton73", "Label186",
          "You acquired a super mega packaging machine by inheritance. So you will start up your "
          "own business... but it's not as easy as you thought. Still you will show the world that "
          "you can do it! Go for the $30,000!!!",
-         "save/scen3.rlp", 10000, AllFoils(0), std::nullopt, {40, 30, 20}, 1, {}},
+         "save/scen3.rlp", 10000, AllFoils(0), std::nullopt, {{40, 30, 20}}, 1, {}},
         {"ColorButton74", "Label187",
          "No!!! They stole your super mega packaging machine! Pluck up your courage and try to buy "
          "a new MEC-BIG machine",
-         "save/scen4.rlp", 20000, AllFoils(100), std::nullopt, {35, 25, 20}, 1, {}},
+         "save/scen4.rlp", 20000, AllFoils(100), std::nullopt, {{35, 25, 20}}, 1, {}},
         {"ColorButton75", "Label188",
          "Too much to do!! Orders, orders and orders... *sigh*... Come on! Finish all the jobs you "
          "already took. (just clear the stock list)",
-         "save/scen5.rlp", 10000, FileFoils(), std::nullopt, {35, 25, 20}, 1, {}},
+         "save/scen5.rlp", 10000, FileFoils(), std::nullopt, {{35, 25, 20}}, 1, {}},
         {"ColorButton76", "Label189",
          "Time for new machines! Show your brother that you are the best businessman and collect "
          "$200,000 ",
-         "save/scen6.rlp", FromFile, FileFoils(), std::nullopt, {35, 25, 20}, 1, {}},
+         "save/scen6.rlp", FromFile, FileFoils(), std::nullopt, {{35, 25, 20}}, 1, {}},
         {"ColorButton77", "Label191",
          "Final level: Bankrupt or Millionaire? After a big fire, all your 8 mega machines are "
          "terrible damaged. As good as unusable. Is that the end of your business? Or are you the "
          "real wonderboy and can you become millionaire? Try to collect $1,000,000 !!!",
          "save/scen7.rlp", 0, WideFoils(5000), std::array<int32_t, 8>{1, 5, 1, 2, 8, 6, 4000, 5},
-         {40, 30, 20}, 1, {}},
+         {{40, 30, 20}}, 1, {}},
     }};
     // clang-format on
     return levels;
@@ -98,10 +99,7 @@ const std::array<LevelSetup, LevelCount>& Table() {
 } // namespace
 
 const LevelSetup& LevelOf(int32_t level) {
-    if (level < 1 || level > LevelCount)
-        throw IndexError("level " + std::to_string(level) + " outside 1.." +
-                         std::to_string(LevelCount));
-    return Table()[static_cast<std::size_t>(level - 1)];
+    return Table()[level];
 }
 
 } // namespace rollopack

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/GameState.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -15,10 +17,10 @@ struct LevelSetup {
     const char* ScenarioFile;     // relative to the program folder: "save/scen1.rlp"
     std::optional<int32_t> Saldo; // empty: as the file holds it
     // Rolls per foil 1..8 after the load; empty entries keep the file's value.
-    std::array<std::optional<int32_t>, 8> FoilStock;
+    OneBased<std::optional<int32_t>, FoilCount> FoilStock;
     // Conditions of places 1..8 (level 7 only).
-    std::optional<std::array<int32_t, 8>> Conditions;
-    std::array<int32_t, 3> TicksPerDay; // EASY, NORMAL, HARD
+    std::optional<OneBased<int32_t, PlaceCount>> Conditions;
+    OneBased<int32_t, 3> TicksPerDay; // EASY, NORMAL, HARD
     int32_t HouseFree6;
     std::vector<const char*> Hints; // empty: Memo1 hidden
 };

@@ -14,7 +14,7 @@ namespace {
 constexpr int32_t Normal = 2;
 
 bool IsDifficulty(int32_t d) {
-    return d >= 1 && d <= static_cast<int32_t>(control::DifficultyPictures.size());
+    return control::DifficultyPictures.InRange(d);
 }
 
 } // namespace
@@ -35,17 +35,17 @@ void Engine::StartLevel(int32_t n) {
     if (level.Saldo)
         s.Saldo = *level.Saldo;
     for (int f = 1; f <= FoilCount; ++f)
-        if (const auto rolls = level.FoilStock[static_cast<std::size_t>(f - 1)])
+        if (const auto rolls = level.FoilStock[f])
             s.FoilStock[f] = *rolls;
     if (level.Conditions) {
         for (int p = 1; p <= PlaceCount; ++p) {
-            s.Slots[p].Condition = (*level.Conditions)[static_cast<std::size_t>(p - 1)];
+            s.Slots[p].Condition = (*level.Conditions)[p];
             screen.SetGaugePos(PanelOf(p).ConditionGauge, s.Slots[p].Condition);
         }
     }
     // Difficulty is 1..3 once a game has begun; before that a level plays at NORMAL.
     const int32_t d = IsDifficulty(game_.difficulty) ? game_.difficulty : Normal;
-    s.TicksPerDay = level.TicksPerDay[static_cast<std::size_t>(d - 1)];
+    s.TicksPerDay = level.TicksPerDay[d];
     s.HouseFree[6] = level.HouseFree6;
 
     ShowDay();

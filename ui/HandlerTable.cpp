@@ -37,8 +37,7 @@ void AddShopsAndLevels(std::vector<HandlerBinding>& table) {
     for (int level = 1; level <= LevelCount; ++level)
         table.push_back({LevelOf(level).Button, &F::LevelButtonClick, level});
     for (int difficulty = 1; difficulty <= 3; ++difficulty)
-        table.push_back({control::DifficultyPictures[static_cast<std::size_t>(difficulty - 1)],
-                         &F::VrAnimateClick, difficulty});
+        table.push_back({control::DifficultyPictures[difficulty], &F::VrAnimateClick, difficulty});
 }
 
 } // namespace

@@ -64,8 +64,7 @@ protected:
     }
     bool Visible(const std::string& control) { return screen[control].visible; }
     bool Active(int difficulty) {
-        return screen[control::DifficultyPictures[static_cast<std::size_t>(difficulty - 1)]]
-            .animationActive;
+        return screen[control::DifficultyPictures[difficulty]].animationActive;
     }
 };
 

@@ -174,7 +174,7 @@ TEST(ScenarioStory, Level1HasOneMachineForTheWholeStockAndPaysPastTheGoal) {
     EXPECT_GE(s.StockCount, 4);
     // The level's 100 rolls of each foil are enough: nothing needs to be bought.
     for (int32_t rolls : RollsNeeded(s))
-        EXPECT_LE(rolls, *LevelOf(1).FoilStock[0]);
+        EXPECT_LE(rolls, *LevelOf(1).FoilStock[1]);
     // From the level's 8,000 past 10,000, with a week's rent paid on the way.
     EXPECT_GE(*LevelOf(1).Saldo + StockValue(s) - Buildings()[s.House].Rent, 10000);
 }
@@ -233,7 +233,7 @@ TEST(ScenarioStory, Level7HasEightMegaMachinesInBuilding6) {
     for (int32_t m : MachinesOf(s))
         EXPECT_GE(m, 11);
     for (int p = 1; p <= PlaceCount; ++p) {
-        EXPECT_EQ(s.Slots[p].Condition, (*LevelOf(7).Conditions)[static_cast<std::size_t>(p - 1)]);
+        EXPECT_EQ(s.Slots[p].Condition, (*LevelOf(7).Conditions)[p]);
         // Only place 7 could run without being lost at once: none runs yet.
         EXPECT_FALSE(s.Slots[p].Running) << "place " << p;
     }

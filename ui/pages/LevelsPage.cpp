@@ -62,7 +62,7 @@ constexpr std::array<Selector, 3> Selectors = {{
 
 ControlSpec SelectorPicture(std::size_t i) {
     return {.kind = Kind::Animation,
-            .name = control::DifficultyPictures[i],
+            .name = control::DifficultyPictures[static_cast<int>(i) + 1],
             .left = 432,
             .top = Selectors[i].top,
             .width = 120,
