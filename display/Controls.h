@@ -10,8 +10,13 @@
 namespace rollopack::control {
 
 // The balance on the main page, the shop, publicity, building and foil shop pages.
-inline constexpr std::array<const char*, 5> BalanceLabels = {"Label143", "Label81", "Label93",
-                                                             "Label97", "Label98"};
+inline constexpr const char* MainBalance = "Label143";
+inline constexpr const char* ShopBalance = "Label81";
+inline constexpr const char* PublicityBalance = "Label93";
+inline constexpr const char* BuildingBalance = "Label97";
+inline constexpr const char* FoilShopBalance = "Label98";
+inline constexpr std::array<const char*, 5> BalanceLabels = {
+    MainBalance, ShopBalance, PublicityBalance, BuildingBalance, FoilShopBalance};
 inline constexpr const char* DayLabel = "Label144";
 inline constexpr const char* DayGauge = "Gauge16";
 inline constexpr const char* HintBox = "Memo1";

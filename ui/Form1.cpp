@@ -1,6 +1,7 @@
 #include "ui/Form1.h"
 
 #include "core/Errors.h"
+#include "display/Pages.h"
 #include "resources/PictureResources.h"
 #include "ui/HandlerTable.h"
 #include "ui/PageBuilder.h"
@@ -29,9 +30,10 @@ struct PageTable {
 };
 
 const PageTable Pages[] = {
-    {"TabSheet1", TitlePage},     {"TabSheet2", MainPage},     {"TabSheet3", ShopPage},
-    {"TabSheet4", PublicityPage}, {"TabSheet5", BuildingPage}, {"TabSheet6", FoilShopPage},
-    {"TabSheet7", LevelsPage},
+    {page::Title, TitlePage},       {page::Main, MainPage},
+    {page::Shop, ShopPage},         {page::Publicity, PublicityPage},
+    {page::Building, BuildingPage}, {page::FoilShop, FoilShopPage},
+    {page::Levels, LevelsPage},
 };
 
 int TagOf(QObject* control) {

@@ -32,7 +32,7 @@ void AddShopsAndLevels(std::vector<HandlerBinding>& table) {
         table.push_back({CardOf(model).BuyButton, &F::ColorButton55Click});
     for (int building = 1; building <= BuildingCount; ++building)
         table.push_back({BuildingControlsOf(building).Picture, &F::Image30Click});
-    for (const char* lot : {"ColorButton12", "ColorButton13", "ColorButton14"})
+    for (const char* lot : control::LotButtons)
         table.push_back({lot, &F::ColorButton12Click});
     for (int level = 1; level <= LevelCount; ++level)
         table.push_back({LevelOf(level).Button, &F::LevelButtonClick, level});
@@ -53,7 +53,7 @@ std::vector<HandlerBinding> HandlerBindings() {
         {"ColorButton6", &F::ColorButton6Click},   {"ColorButton8", &F::ColorButton8Click},
         {"ColorButton10", &F::ColorButton10Click}, {"ColorButton11", &F::ColorButton11Click},
         {"SpeedButton25", &F::SpeedButton25Click}, {"SpeedButton26", &F::SpeedButton26Click},
-        {"ColorButton4", &F::ColorButton4Click},   {"ListBox1", &F::ListBox1MouseUp},
+        {"ColorButton4", &F::ColorButton4Click},   {control::StockList, &F::ListBox1MouseUp},
         {"ColorButton7", &F::ColorButton7Click},   {"ColorButton15", &F::ColorButton15Click},
         {"ColorButton9", &F::ColorButton9Click},
     };
