@@ -21,13 +21,6 @@ GameState Shipped(int level) {
     return ReadSaveFile((SaveDir / ("scen" + std::to_string(level) + ".rlp")).string());
 }
 
-int32_t FoilOfWidth(int32_t width) {
-    for (int f = 1; f <= FoilCount; ++f)
-        if (Foils()[f].Width == width)
-            return f;
-    return 1;
-}
-
 bool Fits(int32_t model, int32_t foil) {
     return foil >= Models()[model].MinFoil && foil <= Models()[model].MaxFoil;
 }
@@ -146,7 +139,7 @@ TEST_P(ShippedScenario, OrdersMatchTheItemCatalogue) {
     auto check = [&](const std::string& name, int32_t item, int32_t foil) {
         ASSERT_GE(item, 1) << name;
         ASSERT_LE(item, catalog.Count()) << name;
-        EXPECT_EQ(foil, FoilOfWidth(catalog.At(item).Width))
+        EXPECT_EQ(foil, WidthToFoilnr(catalog.At(item).Width))
             << name << ": " << catalog.At(item).Name << " is " << catalog.At(item).Width << " mm";
     };
     check("IdleOffer", s.IdleOffer.Item, s.IdleOffer.Foil);
