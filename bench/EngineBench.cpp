@@ -1,7 +1,7 @@
 // The engine's costs with recording fakes of the screen, clock and dialogs:
 // one tick with eight running machines, a day end with 99 late orders, SAVE
 // plus LOAD, and a million ticks without a window.
-#include "core/Engine.h"
+#include "game/Engine.h"
 #include "tests/engine/FakePorts.h"
 
 #include <benchmark/benchmark.h>

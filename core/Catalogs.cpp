@@ -4,22 +4,15 @@ namespace rollopack {
 
 namespace {
 
-template <typename T, int N> OneBased<T, N> Table(const std::array<T, N>& rows) {
-    OneBased<T, N> table;
-    for (int i = 1; i <= N; ++i)
-        table[i] = rows[static_cast<std::size_t>(i - 1)];
-    return table;
-}
-
 OneBased<int32_t, 5> Row(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e) {
-    return Table<int32_t, 5>({a, b, c, d, e});
+    return std::array<int32_t, 5>{a, b, c, d, e};
 }
 
 } // namespace
 
 const OneBased<MachineModel, ModelCount>& Models() {
     // clang-format off
-    static const auto models = Table<MachineModel, ModelCount>({{
+    static const OneBased<MachineModel, ModelCount> models = std::array<MachineModel, ModelCount>{{
         {"baby-SL",      "BABY-SL",      "hand-operated (slow)", 200, 400,  1, 3, 10,  1000,   Row(700, 800, 1000, 1200, 1400),       1},
         {"baby-3246",    "BABY-3246",    "hand-operated (fast)", 200, 400,  1, 3, 15,  2000,   Row(1500, 1800, 2000, 2200, 2500),     1},
         {"evo-3246",     "EVO-3246",     "hand-operated (fast)", 200, 500,  1, 4, 16,  2000,   Row(2000, 2200, 2500, 2800, 3000),     1},
@@ -35,25 +28,25 @@ const OneBased<MachineModel, ModelCount>& Models() {
         {"mec-C",        "MEC-C",        "full automatic",       200, 600,  1, 5, 70,  50000,  Row(18500, 19200, 20000, 21200, 22500), 14},
         {"mec-D",        "MEC-D",        "full automatic",       400, 800,  3, 6, 80,  100000, Row(32500, 33500, 35000, 36000, 37500), 17},
         {"mec-BIG",      "MEC-BIG",      "full automatic",       400, 1200, 3, 8, 100, 100000, Row(42000, 46000, 50000, 55000, 60000), 20},
-    }});
+    }};
     // clang-format on
     return models;
 }
 
 const OneBased<Building, BuildingCount>& Buildings() {
-    static const auto buildings = Table<Building, BuildingCount>({{
+    static const OneBased<Building, BuildingCount> buildings = std::array<Building, BuildingCount>{{
         {1, 1000, 400},
         {2, 5000, 800},
         {3, 10000, 1500},
         {4, 20000, 2000},
         {6, 40000, 3500},
         {8, 100000, 5000},
-    }});
+    }};
     return buildings;
 }
 
 const OneBased<FoilType, FoilCount>& Foils() {
-    static const auto foils = Table<FoilType, FoilCount>({{
+    static const OneBased<FoilType, FoilCount> foils = std::array<FoilType, FoilCount>{{
         {"F200", 200, 10},
         {"F300", 300, 12},
         {"F400", 400, 14},
@@ -62,12 +55,19 @@ const OneBased<FoilType, FoilCount>& Foils() {
         {"F800", 800, 20},
         {"F1000", 1000, 22},
         {"F1200", 1200, 25},
-    }});
+    }};
     return foils;
 }
 
 std::string FoilName(int32_t f) {
     return OneBased<FoilType, FoilCount>::InRange(f) ? Foils()[f].Name : "";
+}
+
+int32_t WidthToFoilnr(int32_t width) {
+    for (int32_t f = 1; f <= FoilCount; ++f)
+        if (Foils()[f].Width == width)
+            return f;
+    return 1;
 }
 
 } // namespace rollopack

@@ -39,5 +39,7 @@ const OneBased<FoilType, FoilCount>& Foils();
 
 // Name of foil f, or "" when f is no foil number.
 std::string FoilName(int32_t f);
+// The foil of a product width; a width no foil has is F200's.
+int32_t WidthToFoilnr(int32_t width);
 
 } // namespace rollopack

@@ -2,10 +2,12 @@
 
 #include "core/Errors.h"
 #include "core/FileIo.h"
+#include "core/ParseNumber.h"
 
 #include <cstdint>
-#include <limits>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace rollopack {
 
@@ -75,29 +77,13 @@ std::string PluralOf(const std::string& name) {
 }
 
 int32_t ParseInteger(const std::string& text) {
-    std::size_t i = text.find_first_not_of(' ');
-    if (i == std::string::npos)
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::optional<int32_t> value =
+        first == std::string::npos ? std::nullopt
+                                   : ParseWhole<int32_t>(std::string_view(text).substr(first));
+    if (!value)
         throw ConversionError(text);
-    const bool negative = text[i] == '-';
-    if (text[i] == '-' || text[i] == '+')
-        ++i;
-    if (i == text.size())
-        throw ConversionError(text);
-    // Collected in 64 bits and stopped as soon as it leaves the int32 range.
-    constexpr int64_t limit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
-    int64_t magnitude = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9')
-            throw ConversionError(text);
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > limit)
-            throw ConversionError(text);
-    }
-    const int64_t value = negative ? -magnitude : magnitude;
-    if (value > std::numeric_limits<int32_t>::max())
-        throw ConversionError(text);
-    return static_cast<int32_t>(value);
+    return *value;
 }
 
 } // namespace rollopack

@@ -1,11 +1,11 @@
 #include "core/StateText.h"
 
 #include "core/Errors.h"
+#include "core/ParseNumber.h"
 #include "core/StateVisit.h"
 
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
@@ -51,26 +51,6 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-// A signed decimal within 32 bits, nothing else.
-std::optional<int32_t> ParseValue(std::string_view text) {
-    const bool negative = !text.empty() && text[0] == '-';
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        ++i;
-    if (i == text.size() || text.size() - i > 11)
-        return std::nullopt;
-    int64_t magnitude = 0;
-    for (std::size_t k = i; k < text.size(); ++k) {
-        if (text[k] < '0' || text[k] > '9')
-            return std::nullopt;
-        magnitude = magnitude * 10 + (text[k] - '0'); // at most 11 digits: no overflow
-    }
-    const int64_t v = negative ? -magnitude : magnitude;
-    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-        return std::nullopt;
-    return static_cast<int32_t>(v);
-}
-
 [[noreturn]] void Refuse(int lineNo, std::string_view line, const std::string& why) {
     throw GameError("line " + std::to_string(lineNo) + " \"" + std::string(line) + "\": " + why);
 }
@@ -113,7 +93,7 @@ GameState StateFromText(const std::string& text) {
         const std::size_t word = found->second;
         if (named[word])
             Refuse(lineNo, line, "field '" + std::string(name) + "' is named twice");
-        const auto value = ParseValue(valueText);
+        const auto value = ParseWhole<int32_t>(valueText);
         if (!value)
             Refuse(lineNo, line, "'" + std::string(valueText) + "' is not a valid integer value");
         if (fields.flags[word] && *value != 0 && *value != 1)

@@ -1,20 +1,21 @@
+#include "machines/Jobs.h"
+
 #include "core/Catalogs.h"
-#include "core/Engine.h"
 #include "core/Errors.h"
+#include "core/Places.h"
 #include "core/SafeInt.h"
-#include "machines/PanelControls.h"
-#include "machines/PanelLooks.h"
-#include "machines/Places.h"
+#include "display/Controls.h"
+#include "display/MachineDisplay.h"
+#include "display/OrderDisplay.h"
+#include "display/ShopDisplay.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 
-namespace rollopack {
+namespace rollopack::machines {
 
 namespace {
-
-constexpr const char* StockListBox = "ListBox1";
 
 bool IsFoil(int32_t foil) {
     return foil >= 1 && foil <= FoilCount;
@@ -30,15 +31,13 @@ int32_t RollsReturned(int32_t toPack) {
     return Clamp32(std::max<int64_t>(0, (int64_t{toPack} + 89) / 100));
 }
 
-// The stock entry a list line stands for: its first two characters, "01" to "99".
+// The stock entry a list line stands for; a line that does not begin with it
+// is a conversion error, as the game has always reported it.
 int32_t EntryOfLine(const std::string& line) {
-    const std::string digits = line.substr(0, 2);
-    const bool twoDigits =
-        digits.size() == 2 &&
-        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!twoDigits)
-        throw ConversionError(digits);
-    return (digits[0] - '0') * 10 + (digits[1] - '0');
+    const std::optional<int32_t> n = display::StockEntryOfLine(line);
+    if (!n)
+        throw ConversionError(line.substr(0, 2));
+    return *n;
 }
 
 // A line that names no current entry means the list and the stock disagree:
@@ -59,43 +58,44 @@ void RemoveStockEntry(GameState& state, int32_t n) {
 
 } // namespace
 
-void Engine::LoadJob(int32_t place) {
+void LoadJob(GameContext& game, int32_t place) {
     if (!IsPlace(place))
         return;
-    MachineSlot& slot = state_.Slots[place];
+    GameState& s = game.state;
+    MachineSlot& slot = s.Slots[place];
     if (!IsModel(slot.Model))
         return;
     if (slot.JobItem > 0) {
-        dialogs.Message("Sorry, but you can wrap only one product at the time!");
+        game.dialogs.Message("Sorry, but you can wrap only one product at the time!");
         return;
     }
-    const std::optional<std::string> line = screen.SelectedListLine(StockListBox);
+    const std::optional<std::string> line = game.screen.SelectedListLine(control::StockList);
     if (!line) {
-        dialogs.Message("Please select a stock item first!");
+        game.dialogs.Message("Please select a stock item first!");
         return;
     }
     const int32_t n = EntryOfLine(*line);
-    CheckIsEntry(state_, n);
+    CheckIsEntry(s, n);
     // The selected-entry picture goes blank even when a check below refuses.
-    ResetSelectedEntry();
+    display::ResetSelectedEntry(game);
 
-    const Order entry = state_.Stock[n];
+    const Order entry = s.Stock[n];
     const MachineModel& model = Models()[slot.Model];
     if (entry.Foil < model.MinFoil || entry.Foil > model.MaxFoil) {
-        dialogs.Message("Sorry, but your machine can not handle that type of foil (" +
-                        FoilName(entry.Foil) + ")!");
+        game.dialogs.Message("Sorry, but your machine can not handle that type of foil (" +
+                             FoilName(entry.Foil) + ")!");
         return;
     }
     const int32_t rolls = RollsNeeded(entry.Qty);
-    if (state_.FoilStock[entry.Foil] < rolls) {
-        dialogs.Message("Sorry, but you have not enough " + FoilName(entry.Foil) +
-                        " foil for this task!");
+    if (s.FoilStock[entry.Foil] < rolls) {
+        game.dialogs.Message("Sorry, but you have not enough " + FoilName(entry.Foil) +
+                             " foil for this task!");
         return;
     }
 
     // All checked: the rolls, the machine and the stock change together, and
     // only then the displays, so that no failure can leave half a load behind.
-    state_.FoilStock[entry.Foil] -= rolls;
+    s.FoilStock[entry.Foil] -= rolls;
     slot.JobQty = entry.Qty;
     slot.JobItem = entry.Item;
     slot.JobDays = entry.Days;
@@ -103,84 +103,75 @@ void Engine::LoadJob(int32_t place) {
     slot.JobFoil = entry.Foil;
     slot.ToPack = entry.Qty;
     slot.Done = 0;
-    RemoveStockEntry(state_, n);
+    RemoveStockEntry(s, n);
 
-    ShowYourFoil();
-    ShowMachineItem(place);
-    RebuildStockList();
+    display::ShowYourFoil(game);
+    display::ShowMachineItem(game, place);
+    display::RebuildStockList(game);
 }
 
-void Engine::StartMachine(int32_t place) {
+void StartMachine(GameContext& game, int32_t place) {
     if (!IsPlace(place))
         return;
-    MachineSlot& slot = state_.Slots[place];
+    MachineSlot& slot = game.state.Slots[place];
     // A model the catalogue does not know could not be worn or run by the clock.
     if (!IsModel(slot.Model) || slot.JobQty == 0)
         return;
     slot.Running = true;
-    BlinkerOnOff(place, true);
+    display::BlinkerOnOff(game, place, true);
 }
 
-void Engine::StopMachine(int32_t place) {
+void StopMachine(GameContext& game, int32_t place) {
     if (!IsPlace(place))
         return;
-    state_.Slots[place].Running = false;
-    BlinkerOnOff(place, false);
+    game.state.Slots[place].Running = false;
+    display::BlinkerOnOff(game, place, false);
 }
 
-void Engine::TakeBack(int32_t place) {
+void TakeBack(GameContext& game, int32_t place) {
     if (!IsPlace(place))
         return;
-    if (state_.Slots[place].JobItem <= 0) {
-        dialogs.Message("Sorry, but there is nothing to take back!");
+    if (game.state.Slots[place].JobItem <= 0) {
+        game.dialogs.Message("Sorry, but there is nothing to take back!");
         return;
     }
-    if (state_.StockCount >= MaxStock) {
-        dialogs.Message("Sorry, you have too less place in your building!");
+    if (game.state.StockCount >= MaxStock) {
+        game.dialogs.Message("Sorry, you have too less place in your building!");
         return;
     }
-    ItemTakeBack(place);
+    ItemTakeBack(game, place);
 }
 
-bool Engine::ItemTakeBack(int32_t place) {
+bool ItemTakeBack(GameContext& game, int32_t place) {
     if (!IsPlace(place))
         return true;
-    MachineSlot& slot = state_.Slots[place];
+    GameState& s = game.state;
+    MachineSlot& slot = s.Slots[place];
     slot.Running = false;
-    BlinkerOnOff(place, false);
+    display::BlinkerOnOff(game, place, false);
     if (slot.JobItem <= 0)
         return true;
 
     // Only the clock, losing a machine, comes here with a full list: the job
     // then has no entry to go to and is dropped, its unused rolls returned.
-    const int32_t k = state_.StockCount + 1;
+    const int32_t k = s.StockCount + 1;
     const bool listHasRoom = k >= 1 && k <= MaxStock;
     if (listHasRoom) {
-        state_.StockCount = k;
-        state_.Stock[k] =
-            Order{slot.ToPack, slot.JobItem, slot.JobDays, slot.JobPrice, slot.JobFoil};
-        state_.StockTotal = AddClamped(state_.StockTotal, slot.ToPack);
+        s.StockCount = k;
+        s.Stock[k] = Order{slot.ToPack, slot.JobItem, slot.JobDays, slot.JobPrice, slot.JobFoil};
+        s.StockTotal = AddClamped(s.StockTotal, slot.ToPack);
     }
     if (IsFoil(slot.JobFoil))
-        state_.FoilStock[slot.JobFoil] =
-            AddClamped(state_.FoilStock[slot.JobFoil], RollsReturned(slot.ToPack));
+        s.FoilStock[slot.JobFoil] =
+            AddClamped(s.FoilStock[slot.JobFoil], RollsReturned(slot.ToPack));
     slot.JobQty = 0;
     slot.JobItem = 0;
 
     if (listHasRoom)
-        screen.AddListLine(StockListBox, StockLine(k));
-    ShowYourFoil();
-    DeleteItemVisual(place);
+        game.screen.AddListLine(control::StockList, display::StockLine(game, k));
+    display::ShowYourFoil(game);
+    display::DeleteItemVisual(game, place);
     return listHasRoom;
 }
 
-void Engine::DeleteItemVisual(int32_t place) {
-    if (!IsPlace(place))
-        return;
-    const PanelControls& panel = PanelOf(place);
-    ShowNoJob(*this, panel);
-    // The gauge's maximum and the take back button stay as they were.
-    screen.SetGaugePos(panel.JobGauge, 0);
-}
-
-} // namespace rollopack
+} // namespace rollopack::machines

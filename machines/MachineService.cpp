@@ -1,14 +1,15 @@
+#include "machines/MachineService.h"
+
 #include "core/Catalogs.h"
-#include "core/Engine.h"
+#include "core/Places.h"
 #include "core/SafeInt.h"
-#include "machines/PanelControls.h"
-#include "machines/PanelLooks.h"
-#include "machines/Places.h"
+#include "display/MachineDisplay.h"
+#include "display/StatusDisplay.h"
 
 #include <cmath>
 #include <string>
 
-namespace rollopack {
+namespace rollopack::machines {
 
 namespace {
 
@@ -25,86 +26,94 @@ int32_t ListPrice(const MachineModel& model) {
     return model.Prices[3];
 }
 
+// A place with a machine the catalogue knows: the only kind service works on.
+bool HasKnownMachine(const GameState& state, int32_t place) {
+    return IsPlace(place) && IsModel(state.Slots[place].Model);
+}
+
 } // namespace
 
-int32_t Engine::RepairCost(int32_t model, int32_t condition) {
+int32_t RepairCost(int32_t model, int32_t condition) {
     if (!IsModel(model))
         return 0;
     const MachineModel& m = Models()[model];
     return Clamp32(WearShare(m, condition, ListPrice(m) / 8));
 }
 
-int32_t Engine::SalePrice(int32_t model, int32_t condition) {
+int32_t SalePrice(int32_t model, int32_t condition) {
     if (!IsModel(model))
         return 0;
     const MachineModel& m = Models()[model];
     return Clamp32(int64_t{ListPrice(m) / 3} * 2 - WearShare(m, condition, ListPrice(m) / 4));
 }
 
-void Engine::Repair(int32_t place) {
-    if (!IsPlace(place) || !IsModel(state_.Slots[place].Model))
+void Repair(GameContext& game, int32_t place) {
+    GameState& s = game.state;
+    if (!HasKnownMachine(s, place))
         return;
-    MachineSlot& slot = state_.Slots[place];
+    MachineSlot& slot = s.Slots[place];
     const int32_t cost = RepairCost(slot.Model, slot.Condition);
-    if (cost > state_.Saldo) {
-        dialogs.Message("Sorry, your balance is too low for repairing this machine!");
+    if (cost > s.Saldo) {
+        game.dialogs.Message("Sorry, your balance is too low for repairing this machine!");
         return;
     }
-    state_.Saldo = SubClamped(state_.Saldo, cost);
-    ShowSaldo();
+    s.Saldo = SubClamped(s.Saldo, cost);
+    display::ShowSaldo(game);
     slot.Condition = Models()[slot.Model].FullCondition;
-    dialogs.Message("Repaired at $" + std::to_string(cost));
+    game.dialogs.Message("Repaired at $" + std::to_string(cost));
     // The clock may have ticked while the message was open.
-    screen.SetGaugePos(PanelOf(place).ConditionGauge, slot.Condition);
+    game.screen.SetGaugePos(PanelOf(place).ConditionGauge, slot.Condition);
 }
 
-void Engine::Sell(int32_t place) {
-    if (!IsPlace(place) || !IsModel(state_.Slots[place].Model))
+void Sell(GameContext& game, int32_t place) {
+    GameState& s = game.state;
+    if (!HasKnownMachine(s, place))
         return;
-    MachineSlot& slot = state_.Slots[place];
+    MachineSlot& slot = s.Slots[place];
     if (slot.JobQty > 0) {
-        dialogs.Message("Please remove the products before selling the machine!");
+        game.dialogs.Message("Please remove the products before selling the machine!");
         return;
     }
     // Stopped before any box opens, so the clock neither wears it nor runs it meanwhile.
     slot.Running = false;
-    BlinkerOnOff(place, false);
-    if (state_.Day % 2 == 0) {
-        dialogs.Message("Sorry, nobody is interessed. Try tomorrow again!");
+    display::BlinkerOnOff(game, place, false);
+    if (s.Day % 2 == 0) {
+        game.dialogs.Message("Sorry, nobody is interessed. Try tomorrow again!");
         return;
     }
     const int32_t price = SalePrice(slot.Model, slot.Condition);
-    if (!dialogs.Question("Will you sell your machine for $" + std::to_string(price) + " ?"))
+    if (!game.dialogs.Question("Will you sell your machine for $" + std::to_string(price) + " ?"))
         return;
-    DeleteMachine(place);
+    DeleteMachine(game, place);
     // The balance labels catch up at the next tick.
-    state_.Saldo = AddClamped(state_.Saldo, price);
-    dialogs.Message("Sold for $" + std::to_string(price));
+    s.Saldo = AddClamped(s.Saldo, price);
+    game.dialogs.Message("Sold for $" + std::to_string(price));
 }
 
-void Engine::Destroy(int32_t place) {
-    if (!IsPlace(place) || !IsModel(state_.Slots[place].Model))
+void Destroy(GameContext& game, int32_t place) {
+    GameState& s = game.state;
+    if (!HasKnownMachine(s, place))
         return;
-    MachineSlot& slot = state_.Slots[place];
+    MachineSlot& slot = s.Slots[place];
     if (slot.JobQty > 0) {
-        dialogs.Message("Please remove the products before destroying the machine!");
+        game.dialogs.Message("Please remove the products before destroying the machine!");
         return;
     }
     slot.Running = false;
-    BlinkerOnOff(place, false);
-    if (dialogs.Question("Destroying your machine? Are you sure?"))
-        DeleteMachine(place);
+    display::BlinkerOnOff(game, place, false);
+    if (game.dialogs.Question("Destroying your machine? Are you sure?"))
+        DeleteMachine(game, place);
 }
 
-void Engine::DeleteMachine(int32_t place) {
+void DeleteMachine(GameContext& game, int32_t place) {
     if (!IsPlace(place))
         return;
     // Only the model goes: the callers have stopped the machine and emptied its job.
-    state_.Slots[place].Model = 0;
+    game.state.Slots[place].Model = 0;
     const PanelControls& panel = PanelOf(place);
     // An empty bar, its maximum left as it was, tells a lost place from a never used one.
-    screen.SetGaugePos(panel.ConditionGauge, 0);
-    ShowNoMachine(*this, panel);
+    game.screen.SetGaugePos(panel.ConditionGauge, 0);
+    display::ShowNoMachine(game, panel);
 }
 
-} // namespace rollopack
+} // namespace rollopack::machines

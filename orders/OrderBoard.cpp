@@ -1,16 +1,16 @@
+#include "orders/OrderBoard.h"
+
 #include "core/Catalogs.h"
-#include "core/Engine.h"
 #include "core/SafeInt.h"
+#include "display/Controls.h"
+#include "display/OrderDisplay.h"
 
 #include <algorithm>
-#include <string>
 
-namespace rollopack {
+namespace rollopack::orders {
 
 namespace {
 
-constexpr Rgb IdleOfferColor = 0xC0C0C0;
-constexpr Rgb OfferColor = 0xDCEEF8;
 const char* const NoRoomText = "Sorry, you have too less place in your building!";
 
 // Cursor 0 shows the standing offer.
@@ -34,63 +34,53 @@ void RemoveOffer(GameState& state) {
 
 } // namespace
 
-void Engine::ShowOrders() {
-    const bool idle = state_.OfferCursor == 0;
-    const Order& order = ShownOrder(state_);
-    screen.SetColor("Panel1", idle ? IdleOfferColor : OfferColor);
-    screen.SetText("Label2", Amount(order.Qty, 5));
-    screen.SetText("Label142", catalog_.At(order.Item).Plural);
-    ShowItemPicture("Image45", order.Item);
-    screen.SetText("Label3", std::to_string(order.Days) + " days");
-    screen.SetText("Label4", "$" + Amount(order.Price, 6));
-    screen.SetText("Label5", "needs foil " + FoilName(order.Foil));
-}
-
-void Engine::PreviousOffer() {
-    if (state_.OfferCursor > 1) {
-        state_.OfferCursor -= 1;
+void PreviousOffer(GameContext& game) {
+    GameState& s = game.state;
+    if (s.OfferCursor > 1) {
+        s.OfferCursor -= 1;
     } else {
-        if (state_.OfferCount == 0)
-            state_.OfferCursor = 0;
+        if (s.OfferCount == 0)
+            s.OfferCursor = 0;
         // From the first offer the board wraps to the last.
-        if (state_.OfferCursor == 1)
-            state_.OfferCursor = state_.OfferCount;
+        if (s.OfferCursor == 1)
+            s.OfferCursor = s.OfferCount;
     }
-    ShowOrders();
+    display::ShowOrders(game);
 }
 
-void Engine::NextOffer() {
-    if (state_.OfferCursor < state_.OfferCount) {
-        state_.OfferCursor += 1;
+void NextOffer(GameContext& game) {
+    GameState& s = game.state;
+    if (s.OfferCursor < s.OfferCount) {
+        s.OfferCursor += 1;
     } else {
         // From the last offer the board wraps to the first.
-        if (state_.OfferCursor == state_.OfferCount)
-            state_.OfferCursor = 1;
-        if (state_.OfferCount == 0)
-            state_.OfferCursor = 0;
+        if (s.OfferCursor == s.OfferCount)
+            s.OfferCursor = 1;
+        if (s.OfferCount == 0)
+            s.OfferCursor = 0;
     }
-    ShowOrders();
+    display::ShowOrders(game);
 }
 
-void Engine::Accept() {
-    const bool idle = state_.OfferCursor == 0;
-    const Order order = ShownOrder(state_);
+void Accept(GameContext& game) {
+    GameState& s = game.state;
+    const bool idle = s.OfferCursor == 0;
+    const Order order = ShownOrder(s);
     // Storage first, then the 99 entries: both refusals give the same answer.
-    if (int64_t{state_.StockTotal} + order.Qty > StorageOfHouse(state_.House) ||
-        state_.StockCount >= MaxStock) {
-        dialogs.Message(NoRoomText);
+    if (int64_t{s.StockTotal} + order.Qty > StorageOfHouse(s.House) || s.StockCount >= MaxStock) {
+        game.dialogs.Message(NoRoomText);
         return;
     }
-    state_.StockCount = std::max(state_.StockCount, 0) + 1;
-    const int32_t k = state_.StockCount;
-    state_.StockTotal = AddClamped(state_.StockTotal, order.Qty);
-    state_.Stock[k] = order;
-    screen.AddListLine("ListBox1", StockLine(k));
+    s.StockCount = std::max(s.StockCount, 0) + 1;
+    const int32_t k = s.StockCount;
+    s.StockTotal = AddClamped(s.StockTotal, order.Qty);
+    s.Stock[k] = order;
+    game.screen.AddListLine(control::StockList, display::StockLine(game, k));
     // The standing offer is never used up, and the board already shows it.
     if (idle)
         return;
-    RemoveOffer(state_);
-    ShowOrders();
+    RemoveOffer(s);
+    display::ShowOrders(game);
 }
 
-} // namespace rollopack
+} // namespace rollopack::orders

@@ -1,12 +1,15 @@
+#include "orders/Publicity.h"
+
 #include "core/Catalogs.h"
-#include "core/Engine.h"
 #include "core/SafeInt.h"
+#include "display/OrderDisplay.h"
+#include "display/StatusDisplay.h"
 #include "orders/PublicityOptions.h"
 
 #include <algorithm>
 #include <string>
 
-namespace rollopack {
+namespace rollopack::orders {
 
 namespace {
 
@@ -46,47 +49,38 @@ void PlaceOffer(GameState& state, const Order& offer) {
 
 } // namespace
 
-void Engine::Execute() {
-    GetNewOrders();
-    ShowMainAndRun();
-}
-
-void Engine::GetNewOrders() {
-    ThinOffers(state_);
+void GetNewOrders(GameContext& game) {
+    GameState& s = game.state;
+    const ItemCatalog& catalog = game.catalog;
+    Random& random = game.random;
+    ThinOffers(s);
     for (const PublicityOption& option : PublicityOptions()) {
-        if (!screen.IsChecked(option.CheckBox))
+        if (!game.screen.IsChecked(option.CheckBox))
             continue;
         const int32_t draws = option.FixedDraws > 0
                                   ? option.FixedDraws
                                   : random.Below(CountDrawRange) % option.DrawMod + option.DrawAdd;
         for (int32_t i = 0; i < draws; ++i) {
-            const int32_t item = random.Below(catalog_.Count()) + 1;
+            const int32_t item = random.Below(catalog.Count()) + 1;
             // An empty catalogue has no item to offer; a filtered draw is used up.
-            if (item < 1 || item > catalog_.Count() || !KindFits(option, catalog_.At(item).Kind))
+            if (item < 1 || item > catalog.Count() || !KindFits(option, catalog.At(item).Kind))
                 continue;
             Order offer;
             offer.Qty = (random.Below(option.QtyCount) + 1) * option.QtyStep;
             offer.Item = item;
             offer.Days = random.Below(option.DaysSpan) + option.DaysFirst;
-            offer.Foil = WidthToFoilnr(catalog_.At(item).Width);
+            offer.Foil = WidthToFoilnr(catalog.At(item).Width);
             const int32_t spread = random.Below(option.Spread);
-            offer.Price = OfferPrice(spread, state_.PriceLevel, option.Addend, offer);
-            PlaceOffer(state_, offer);
+            offer.Price = OfferPrice(spread, s.PriceLevel, option.Addend, offer);
+            PlaceOffer(s, offer);
         }
         // Paid in full whatever the draws made.
-        state_.Saldo = SubClamped(state_.Saldo, option.Cost);
-        screen.SetChecked(option.CheckBox, false);
+        s.Saldo = SubClamped(s.Saldo, option.Cost);
+        game.screen.SetChecked(option.CheckBox, false);
     }
-    state_.OfferCursor = state_.OfferCount;
-    ShowSaldo();
-    ShowOrders();
+    s.OfferCursor = s.OfferCount;
+    display::ShowSaldo(game);
+    display::ShowOrders(game);
 }
 
-int32_t Engine::WidthToFoilnr(int32_t width) {
-    for (int32_t f = 1; f <= FoilCount; ++f)
-        if (Foils()[f].Width == width)
-            return f;
-    return 1;
-}
-
-} // namespace rollopack
+} // namespace rollopack::orders

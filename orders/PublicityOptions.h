@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace rollopack {
 
@@ -13,7 +14,6 @@ struct PublicityOption {
     int PanelTop;
     const char* Caption; // exact, trailing blanks included
     const char* PriceLabel;
-    const char* PriceText; // "$10", "$1,000", ...
     int32_t Cost;
     // Number of draws: FixedDraws when > 0, else R mod DrawMod + DrawAdd, R in 0..3332.
     int32_t FixedDraws;
@@ -31,5 +31,8 @@ struct PublicityOption {
 
 inline constexpr int PublicityOptionCount = 10;
 const std::array<PublicityOption, PublicityOptionCount>& PublicityOptions();
+
+// The option's price as its label shows it: "$10", "$1,000", ...
+std::string PriceText(const PublicityOption& option);
 
 } // namespace rollopack

@@ -1,12 +1,12 @@
-#include "core/Engine.h"
+#include "shops/Buildings.h"
 
 #include "core/Catalogs.h"
-#include "shops/BuildingControls.h"
+#include "display/MachineDisplay.h"
+#include "display/ShopDisplay.h"
 
-#include <string>
 #include <vector>
 
-namespace rollopack {
+namespace rollopack::shops {
 
 namespace {
 
@@ -52,66 +52,44 @@ std::vector<Move> MoveMachinesDown(GameState& state, int32_t places) {
 
 } // namespace
 
-void Engine::ShowHouse() {
-    const int32_t b = state_.ChosenHouse;
-    if (!BuildingRange::InRange(b)) {
-        // A file may name no building: show none rather than fail.
-        screen.ClearPicture("Image36");
-        screen.SetText("Label94", "");
-        screen.SetText("Label95", "");
-        screen.SetText("Label96", "");
+void ChooseHouse(GameContext& game, int32_t building) {
+    if (!BuildingRange::InRange(building) || game.state.HouseFree[building] != 1)
         return;
-    }
-    const Building& building = Buildings()[b];
-    ShowPicture("Image36", "pix/bh" + std::to_string(b) + ".jpg");
-    screen.SetText("Label94",
-                   "Room for " + std::to_string(building.MachinePlaces) + " packaging machines");
-    screen.SetText("Label95", "Magazin for " + Amount(building.Storage, 7) + " pieces");
-    screen.SetText("Label96", "$" + Amount(building.Rent, 5) + " per week");
+    game.state.ChosenHouse = building;
+    display::ShowHouse(game);
 }
 
-void Engine::HousesOnOff() {
-    for (int32_t b = 1; b <= BuildingCount; ++b)
-        screen.SetVisible(BuildingControlsOf(b).Mark, state_.HouseFree[b] == 0);
-}
-
-void Engine::ChooseHouse(int32_t building) {
-    if (!BuildingRange::InRange(building) || state_.HouseFree[building] != 1)
-        return;
-    state_.ChosenHouse = building;
-    ShowHouse();
-}
-
-void Engine::Hire() {
-    const int32_t b = state_.ChosenHouse;
+bool Hire(GameContext& game) {
+    GameState& s = game.state;
+    const int32_t b = s.ChosenHouse;
     if (!BuildingRange::InRange(b))
-        return;
+        return false;
     const int32_t places = Buildings()[b].MachinePlaces;
     // Every building has its own place count, so this is the hired one.
-    if (places == state_.Places) {
-        dialogs.Message("Sorry, you`re already hiring that building!");
-        return;
+    if (places == s.Places) {
+        game.dialogs.Message("Sorry, you`re already hiring that building!");
+        return false;
     }
     // All eight places count: a machine is never left in a place the new
     // building does not show.
-    if (MachineCount(state_) > places) {
-        dialogs.Message("Sorry, but this building has too less place for all your machines!");
-        return;
+    if (MachineCount(s) > places) {
+        game.dialogs.Message("Sorry, but this building has too less place for all your machines!");
+        return false;
     }
 
-    const std::vector<Move> moves = MoveMachinesDown(state_, places);
-    state_.House = b;
-    state_.Places = places;
+    const std::vector<Move> moves = MoveMachinesDown(s, places);
+    s.House = b;
+    s.Places = places;
 
     for (const Move& move : moves) {
         for (const int32_t p : {move.From, move.To}) {
-            ShowMachine(p);
-            ShowMachineItem(p);
-            BlinkerOnOff(p, state_.Slots[p].Running);
+            display::ShowMachine(game, p);
+            display::ShowMachineItem(game, p);
+            display::BlinkerOnOff(game, p, s.Slots[p].Running);
         }
     }
-    ShowPlaces();
-    ShowMainAndRun();
+    display::ShowPlaces(game);
+    return true;
 }
 
-} // namespace rollopack
+} // namespace rollopack::shops

@@ -1,40 +1,27 @@
-#include "core/Engine.h"
+#include "shops/RollShop.h"
 
 #include "core/Catalogs.h"
 #include "core/SafeInt.h"
-#include "shops/FoilCells.h"
+#include "display/Controls.h"
+#include "display/ShopDisplay.h"
+#include "display/StatusDisplay.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
-namespace rollopack {
+namespace rollopack::shops {
 
 namespace {
 
-struct FoilKey {
-    std::string_view Digits; // characters 2 to 4 of the combo text
-    int32_t Foil;
-};
-
-// "100" is F1000 and "120" F1200: only three characters are looked at.
-constexpr std::array<FoilKey, 7> FoilKeys{{
-    {"300", 2},
-    {"400", 3},
-    {"500", 4},
-    {"600", 5},
-    {"800", 6},
-    {"100", 7},
-    {"120", 8},
-}};
-
-// The foil a combo text names; anything unknown, a short text included, is F200.
+// The foil a combo text names by characters 2 to 4, as the foil names have
+// them ("300" for F300, "100" for F1000, "120" for F1200); anything unknown,
+// a short text included, is F200.
 int32_t FoilOfComboText(const std::string& text) {
     const std::string_view digits =
         text.size() > 1 ? std::string_view(text).substr(1, 3) : std::string_view();
-    for (const FoilKey& key : FoilKeys)
-        if (key.Digits == digits)
-            return key.Foil;
+    for (int32_t f = 1; f <= FoilCount; ++f)
+        if (std::string_view(Foils()[f].Name).substr(1, 3) == digits)
+            return f;
     return 1;
 }
 
@@ -49,55 +36,42 @@ int32_t PromoRollPrice(int32_t r) {
 
 } // namespace
 
-void Engine::ShowYourFoil() {
-    for (int32_t f = 1; f <= FoilCount; ++f) {
-        const FoilCell& cell = FoilCellOf(f);
-        const std::string rolls = std::to_string(state_.FoilStock[f]);
-        screen.SetText(cell.MainValue, rolls);
-        screen.SetText(cell.ShopValue, rolls);
-    }
-}
-
-void Engine::BuyFoilLot(int32_t lot) {
-    const int32_t foil = FoilOfComboText(screen.ComboText("ComboBox1"));
-    const int64_t cost = int64_t{lot} * state_.FoilPrice[foil];
-    if (cost > state_.Saldo) {
-        dialogs.Message("Sorry, but you have no money enough to buy this foil!");
+void BuyFoilLot(GameContext& game, int32_t lot) {
+    GameState& s = game.state;
+    const int32_t foil = FoilOfComboText(game.screen.ComboText(control::FoilCombo));
+    const int64_t cost = int64_t{lot} * s.FoilPrice[foil];
+    if (cost > s.Saldo) {
+        game.dialogs.Message("Sorry, but you have no money enough to buy this foil!");
         return;
     }
-    state_.Saldo = SubClamped(state_.Saldo, cost);
-    state_.FoilStock[foil] = AddClamped(state_.FoilStock[foil], lot);
-    ShowSaldo();
-    ShowYourFoil();
+    s.Saldo = SubClamped(s.Saldo, cost);
+    s.FoilStock[foil] = AddClamped(s.FoilStock[foil], lot);
+    display::ShowSaldo(game);
+    display::ShowYourFoil(game);
 }
 
-void Engine::BuyPromo() {
+void BuyPromo(GameContext& game) {
+    GameState& s = game.state;
     // A promotion read from a file may name no foil: there is nothing to buy.
-    if (!OneBased<int32_t, FoilCount>::InRange(state_.PromoFoil))
+    if (!OneBased<int32_t, FoilCount>::InRange(s.PromoFoil))
         return;
-    if (state_.Saldo < state_.PromoPrice) {
-        dialogs.Message("Sorry, but you have no money enough to buy all this foil!");
+    if (s.Saldo < s.PromoPrice) {
+        game.dialogs.Message("Sorry, but you have no money enough to buy all this foil!");
         return;
     }
-    state_.Saldo = SubClamped(state_.Saldo, state_.PromoPrice);
-    state_.FoilStock[state_.PromoFoil] =
-        AddClamped(state_.FoilStock[state_.PromoFoil], state_.PromoRolls);
-    ShowSaldo();
-    ShowYourFoil();
+    s.Saldo = SubClamped(s.Saldo, s.PromoPrice);
+    s.FoilStock[s.PromoFoil] = AddClamped(s.FoilStock[s.PromoFoil], s.PromoRolls);
+    display::ShowSaldo(game);
+    display::ShowYourFoil(game);
 }
 
-void Engine::NewFoilPromo() {
-    const int32_t r = random.Below(9999);
-    state_.PromoFoil = r % 8 + 1;
-    state_.PromoRolls = (r % 7 + 2) * 100;
-    state_.PromoPrice = state_.PromoRolls * PromoRollPrice(r);
-    ShowPromo();
+void NewFoilPromo(GameContext& game) {
+    GameState& s = game.state;
+    const int32_t r = game.random.Below(9999);
+    s.PromoFoil = r % 8 + 1;
+    s.PromoRolls = (r % 7 + 2) * 100;
+    s.PromoPrice = s.PromoRolls * PromoRollPrice(r);
+    display::ShowPromo(game);
 }
 
-void Engine::ShowPromo() {
-    screen.SetText("Label100", std::to_string(state_.PromoRolls) + " rolls " +
-                                   FoilName(state_.PromoFoil) + " for $" +
-                                   Amount(state_.PromoPrice, 5));
-}
-
-} // namespace rollopack
+} // namespace rollopack::shops

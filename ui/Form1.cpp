@@ -1,16 +1,14 @@
 #include "ui/Form1.h"
 
 #include "core/Errors.h"
+#include "display/Pages.h"
+#include "resources/PictureResources.h"
 #include "ui/HandlerTable.h"
 #include "ui/PageBuilder.h"
 #include "ui/QtDialogs.h"
 #include "ui/pages/Pages.h"
 #include "ui/widgets/FrameAnimation.h"
 #include "ui/widgets/PictureBox.h"
-
-#ifdef ROLLOPACK_HAS_PICTURES
-#include "tools/pictures/PictureResources.h"
-#endif
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,9 +30,10 @@ struct PageTable {
 };
 
 const PageTable Pages[] = {
-    {"TabSheet1", TitlePage},     {"TabSheet2", MainPage},     {"TabSheet3", ShopPage},
-    {"TabSheet4", PublicityPage}, {"TabSheet5", BuildingPage}, {"TabSheet6", FoilShopPage},
-    {"TabSheet7", LevelsPage},
+    {page::Title, TitlePage},       {page::Main, MainPage},
+    {page::Shop, ShopPage},         {page::Publicity, PublicityPage},
+    {page::Building, BuildingPage}, {page::FoilShop, FoilShopPage},
+    {page::Levels, LevelsPage},
 };
 
 int TagOf(QObject* control) {
@@ -52,9 +51,7 @@ Form1::Form1(const FormOptions& options) {
     setPalette(palette);
     setAutoFillBackground(true);
 
-#ifdef ROLLOPACK_HAS_PICTURES
     InitPictureResources();
-#endif
     BuildPages();
 
     if (options.dialogs) {

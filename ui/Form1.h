@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Engine.h"
 #include "core/Random.h"
+#include "game/Engine.h"
 #include "ui/QtClock.h"
 #include "ui/QtScreen.h"
 

@@ -1,10 +1,11 @@
 #include "ui/HandlerTable.h"
 
 #include "core/GameState.h"
-#include "core/LevelTable.h"
-#include "machines/PanelControls.h"
-#include "shops/BuildingControls.h"
-#include "shops/ShopCards.h"
+#include "display/BuildingControls.h"
+#include "display/Controls.h"
+#include "display/PanelControls.h"
+#include "display/ShopCards.h"
+#include "game/LevelTable.h"
 #include "ui/Form1.h"
 
 namespace rollopack::ui {
@@ -31,13 +32,12 @@ void AddShopsAndLevels(std::vector<HandlerBinding>& table) {
         table.push_back({CardOf(model).BuyButton, &F::ColorButton55Click});
     for (int building = 1; building <= BuildingCount; ++building)
         table.push_back({BuildingControlsOf(building).Picture, &F::Image30Click});
-    for (const char* lot : {"ColorButton12", "ColorButton13", "ColorButton14"})
+    for (const char* lot : control::LotButtons)
         table.push_back({lot, &F::ColorButton12Click});
     for (int level = 1; level <= LevelCount; ++level)
         table.push_back({LevelOf(level).Button, &F::LevelButtonClick, level});
     for (int difficulty = 1; difficulty <= 3; ++difficulty)
-        table.push_back({DifficultyPictures[static_cast<std::size_t>(difficulty - 1)],
-                         &F::VrAnimateClick, difficulty});
+        table.push_back({control::DifficultyPictures[difficulty], &F::VrAnimateClick, difficulty});
 }
 
 } // namespace
@@ -53,7 +53,7 @@ std::vector<HandlerBinding> HandlerBindings() {
         {"ColorButton6", &F::ColorButton6Click},   {"ColorButton8", &F::ColorButton8Click},
         {"ColorButton10", &F::ColorButton10Click}, {"ColorButton11", &F::ColorButton11Click},
         {"SpeedButton25", &F::SpeedButton25Click}, {"SpeedButton26", &F::SpeedButton26Click},
-        {"ColorButton4", &F::ColorButton4Click},   {"ListBox1", &F::ListBox1MouseUp},
+        {"ColorButton4", &F::ColorButton4Click},   {control::StockList, &F::ListBox1MouseUp},
         {"ColorButton7", &F::ColorButton7Click},   {"ColorButton15", &F::ColorButton15Click},
         {"ColorButton9", &F::ColorButton9Click},
     };

@@ -167,7 +167,6 @@ QWidget* MakePicture(const ControlSpec& s, QWidget* parent, PendingPictures* lat
     } else if (s.color)
         w->setPlainColor(ToQColor(*s.color));
     w->setHint(ToQString(s.hint));
-    w->setTag(s.tag);
     return w;
 }
 
@@ -178,7 +177,6 @@ QWidget* MakeColorButton(const ControlSpec& s, QWidget* parent) {
     w->setTextColor(ToQColor(s.fontColor));
     w->setBevelWidth(s.bevel);
     w->setText(ToQString(s.caption));
-    w->setTag(s.tag);
     return w;
 }
 
@@ -202,7 +200,6 @@ GlyphKind GlyphOf(Glyph g) {
 QWidget* MakeSpeedButton(const ControlSpec& s, QWidget* parent) {
     auto* w = new SpeedButton(parent);
     w->setKind(GlyphOf(s.glyph));
-    w->setTag(s.tag);
     return w;
 }
 

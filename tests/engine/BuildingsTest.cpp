@@ -1,7 +1,7 @@
 #include "tests/engine/EngineFixture.h"
 
 #include "core/Catalogs.h"
-#include "shops/BuildingControls.h"
+#include "display/BuildingControls.h"
 
 #include <vector>
 

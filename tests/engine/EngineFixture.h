@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Engine.h"
+#include "game/Engine.h"
 #include "tests/engine/FakePorts.h"
 
 #include <gtest/gtest.h>

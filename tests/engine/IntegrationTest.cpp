@@ -1,7 +1,7 @@
 #include "core/Catalogs.h"
-#include "machines/PanelControls.h"
-#include "shops/FoilCells.h"
-#include "shops/ShopCards.h"
+#include "display/FoilCells.h"
+#include "display/PanelControls.h"
+#include "display/ShopCards.h"
 #include "tests/engine/EngineFixture.h"
 
 #include <string>

@@ -1,8 +1,9 @@
 #include "core/Errors.h"
 #include "core/FileIo.h"
-#include "core/LevelTable.h"
 #include "core/SaveFile.h"
-#include "machines/PanelControls.h"
+#include "display/Controls.h"
+#include "display/PanelControls.h"
+#include "game/LevelTable.h"
 #include "tests/engine/EngineFixture.h"
 
 #include <array>
@@ -63,7 +64,7 @@ protected:
     }
     bool Visible(const std::string& control) { return screen[control].visible; }
     bool Active(int difficulty) {
-        return screen[DifficultyPictures[static_cast<std::size_t>(difficulty - 1)]].animationActive;
+        return screen[control::DifficultyPictures[difficulty]].animationActive;
     }
 };
 

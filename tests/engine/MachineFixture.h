@@ -1,6 +1,6 @@
 #pragma once
 
-#include "machines/PanelControls.h"
+#include "display/PanelControls.h"
 #include "tests/engine/EngineFixture.h"
 
 #include <string>

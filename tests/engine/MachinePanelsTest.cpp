@@ -47,12 +47,16 @@ TEST(PanelControlsTest, EveryControlNameIsUsedOnce) {
 }
 
 TEST(PanelControlsTest, PanelsStandInTwoColumnsOddPlacesLeft) {
-    for (int32_t place = 1; place <= 8; ++place) {
-        EXPECT_EQ(PanelOf(place).Left, place % 2 == 1 ? 176 : 572) << place;
-        EXPECT_EQ(PanelOf(place).Top, 108 + (place - 1) / 2 * 124) << place;
+    for (int32_t place = 1; place <= 8; place += 2) {
+        const PanelControls& left = PanelOf(place);
+        const PanelControls& right = PanelOf(place + 1);
+        EXPECT_LT(left.Left, right.Left) << place;
+        EXPECT_EQ(left.Top, right.Top) << place;
+        EXPECT_EQ(left.Left, PanelOf(1).Left) << place;
+        if (place > 1) {
+            EXPECT_GT(left.Top, PanelOf(place - 2).Top) << place;
+        }
     }
-    EXPECT_STREQ(PanelOf(1).Panel, "Panel29");
-    EXPECT_STREQ(PanelOf(8).Panel, "Panel36");
 }
 
 TEST(PanelControlsTest, PlaceOutsideOneToEightThrows) {

@@ -1,7 +1,7 @@
 #include "tests/engine/EngineFixture.h"
 
 #include "core/Catalogs.h"
-#include "shops/ShopCards.h"
+#include "display/ShopCards.h"
 
 #include <limits>
 #include <utility>

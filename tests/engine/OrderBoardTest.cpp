@@ -104,40 +104,40 @@ TEST_F(OrderBoardTest, ArrowsWrapAround) {
     }
 }
 
-TEST_F(OrderBoardTest, AcceptingAMiddleOfferMovesTheLastIntoTheGap) {
-    S().House = 2;
-    MakeOffers(5, 2);
-    const Order accepted = S().Offers[2];
-    const Order last = S().Offers[5];
-    engine.Accept();
-    EXPECT_EQ(S().StockCount, 1);
-    EXPECT_EQ(S().Stock[1], accepted);
-    EXPECT_EQ(S().StockTotal, 20);
-    EXPECT_EQ(screen["ListBox1"].lines, (std::vector<std::string>{"01. 20 radio control cars"}));
-    EXPECT_EQ(S().OfferCount, 4);
-    EXPECT_EQ(S().OfferCursor, 2);
-    EXPECT_EQ(S().Offers[2], last);
-    EXPECT_EQ(Board(), "   50");
-    EXPECT_TRUE(dialogs.log.empty());
-}
-
-TEST_F(OrderBoardTest, AcceptingTheLastOfferShowsTheNewLast) {
-    S().House = 2;
-    MakeOffers(5, 5);
-    engine.Accept();
-    EXPECT_EQ(S().OfferCount, 4);
-    EXPECT_EQ(S().OfferCursor, 4);
-    EXPECT_EQ(Board(), "   40");
-}
-
-TEST_F(OrderBoardTest, AcceptingTheOnlyOfferLeavesTheIdleOffer) {
-    S().House = 2;
-    MakeOffers(1, 1);
-    engine.Accept();
-    EXPECT_EQ(S().OfferCount, 0);
-    EXPECT_EQ(S().OfferCursor, 0);
-    EXPECT_EQ(screen["Panel1"].color, 0xC0C0C0u);
-    EXPECT_EQ(Board(), "  100");
+TEST_F(OrderBoardTest, AcceptingAnOfferMovesItToStockAndTheLastIntoTheGap) {
+    const struct {
+        int32_t count;
+        int32_t cursor;
+        int32_t cursorAfter;
+        const char* board; // the quantity the board shows next
+    } cases[] = {
+        {5, 2, 2, "   50"}, // a middle offer: the last takes its place
+        {5, 5, 4, "   40"}, // the last offer: the new last
+        {1, 1, 0, "  100"}, // the only offer: the idle offer
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        S().House = 2;
+        MakeOffers(c.count, c.cursor);
+        const Order accepted = S().Offers[c.cursor];
+        const Order last = S().Offers[c.count];
+        engine.Accept();
+        const std::string qty = std::to_string(accepted.Qty);
+        EXPECT_EQ(S().StockCount, 1) << c.cursor;
+        EXPECT_EQ(S().Stock[1], accepted) << c.cursor;
+        EXPECT_EQ(S().StockTotal, accepted.Qty) << c.cursor;
+        EXPECT_EQ(screen["ListBox1"].lines,
+                  (std::vector<std::string>{"01. " + qty + " radio control cars"}))
+            << c.cursor;
+        EXPECT_EQ(S().OfferCount, c.count - 1) << c.cursor;
+        EXPECT_EQ(S().OfferCursor, c.cursorAfter) << c.cursor;
+        if (c.cursor < c.count) {
+            EXPECT_EQ(S().Offers[c.cursor], last) << c.cursor;
+        }
+        EXPECT_EQ(screen["Panel1"].color, c.cursorAfter == 0 ? 0xC0C0C0u : 0xDCEEF8u) << c.cursor;
+        EXPECT_EQ(Board(), c.board) << c.cursor;
+        EXPECT_TRUE(dialogs.log.empty()) << c.cursor;
+    }
 }
 
 TEST_F(OrderBoardTest, TheIdleOfferIsNeverUsedUpNorTheBoardRefreshed) {

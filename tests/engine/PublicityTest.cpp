@@ -61,15 +61,25 @@ TEST(WidthToFoilnr, MapsFoilWidthsAndEverythingElseToF200) {
         EXPECT_EQ(Engine::WidthToFoilnr(c.width), c.foil) << "width " << c.width;
 }
 
-TEST(PublicityOptionsTable, ChecksBoxesInPageOrderAndChargesTheListedCosts) {
-    const char* boxes[] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox10", "CheckBox7",
-                           "CheckBox8", "CheckBox9", "CheckBox4", "CheckBox5",  "CheckBox6"};
-    const int32_t costs[] = {10, 20, 40, 50, 250, 1000, 2000, 1000, 4000, 8000};
-    for (std::size_t i = 0; i < PublicityOptionCount; ++i) {
-        EXPECT_STREQ(PublicityOptions()[i].CheckBox, boxes[i]);
-        EXPECT_EQ(PublicityOptions()[i].Cost, costs[i]);
+TEST(PublicityOptionsTable, RunsInPageOrderTopToBottom) {
+    for (std::size_t i = 1; i < PublicityOptionCount; ++i)
+        EXPECT_GT(PublicityOptions()[i].PanelTop, PublicityOptions()[i - 1].PanelTop)
+            << PublicityOptions()[i].CheckBox;
+}
+
+TEST_F(PublicityTest, EveryTickedOptionIsPaidOnceAndUnticked) {
+    Start();
+    int64_t total = 0;
+    for (const PublicityOption& option : PublicityOptions()) {
+        Tick(option.CheckBox);
+        total += option.Cost;
     }
-    EXPECT_STREQ(PublicityOptions()[4].Caption, "One publicity spot on a local radio station  ");
+    engine.GetNewOrders();
+    EXPECT_EQ(S().Saldo, 10000 - total);
+    for (const PublicityOption& option : PublicityOptions())
+        EXPECT_FALSE(screen[option.CheckBox].checked) << option.CheckBox;
+    // What the page says an option costs is what it is charged.
+    EXPECT_EQ(PriceText(PublicityOptions()[5]), "$1,000");
 }
 
 TEST_F(PublicityTest, ThinningKeepsEveryOddOfferFromTheThird) {

@@ -1,7 +1,7 @@
 #include "tests/engine/EngineFixture.h"
 
 #include "core/Catalogs.h"
-#include "shops/FoilCells.h"
+#include "display/FoilCells.h"
 
 #include <limits>
 #include <vector>

@@ -1,8 +1,8 @@
 // The shipped scenario files: sound states that fit their levels' stories.
 
 #include "core/Catalogs.h"
-#include "core/LevelTable.h"
 #include "core/SaveFile.h"
+#include "game/LevelTable.h"
 #include "tests/engine/EngineFixture.h"
 
 #include <filesystem>
@@ -19,13 +19,6 @@ const fs::path ItemFile = ROLLOPACK_ITEM_FILE;
 
 GameState Shipped(int level) {
     return ReadSaveFile((SaveDir / ("scen" + std::to_string(level) + ".rlp")).string());
-}
-
-int32_t FoilOfWidth(int32_t width) {
-    for (int f = 1; f <= FoilCount; ++f)
-        if (Foils()[f].Width == width)
-            return f;
-    return 1;
 }
 
 bool Fits(int32_t model, int32_t foil) {
@@ -146,7 +139,7 @@ TEST_P(ShippedScenario, OrdersMatchTheItemCatalogue) {
     auto check = [&](const std::string& name, int32_t item, int32_t foil) {
         ASSERT_GE(item, 1) << name;
         ASSERT_LE(item, catalog.Count()) << name;
-        EXPECT_EQ(foil, FoilOfWidth(catalog.At(item).Width))
+        EXPECT_EQ(foil, WidthToFoilnr(catalog.At(item).Width))
             << name << ": " << catalog.At(item).Name << " is " << catalog.At(item).Width << " mm";
     };
     check("IdleOffer", s.IdleOffer.Item, s.IdleOffer.Foil);
@@ -174,7 +167,7 @@ TEST(ScenarioStory, Level1HasOneMachineForTheWholeStockAndPaysPastTheGoal) {
     EXPECT_GE(s.StockCount, 4);
     // The level's 100 rolls of each foil are enough: nothing needs to be bought.
     for (int32_t rolls : RollsNeeded(s))
-        EXPECT_LE(rolls, *LevelOf(1).FoilStock[0]);
+        EXPECT_LE(rolls, *LevelOf(1).FoilStock[1]);
     // From the level's 8,000 past 10,000, with a week's rent paid on the way.
     EXPECT_GE(*LevelOf(1).Saldo + StockValue(s) - Buildings()[s.House].Rent, 10000);
 }
@@ -233,7 +226,7 @@ TEST(ScenarioStory, Level7HasEightMegaMachinesInBuilding6) {
     for (int32_t m : MachinesOf(s))
         EXPECT_GE(m, 11);
     for (int p = 1; p <= PlaceCount; ++p) {
-        EXPECT_EQ(s.Slots[p].Condition, (*LevelOf(7).Conditions)[static_cast<std::size_t>(p - 1)]);
+        EXPECT_EQ(s.Slots[p].Condition, (*LevelOf(7).Conditions)[p]);
         // Only place 7 could run without being lost at once: none runs yet.
         EXPECT_FALSE(s.Slots[p].Running) << "place " << p;
     }

@@ -4,8 +4,8 @@
 // work runs out.
 
 #include "core/Catalogs.h"
-#include "core/Engine.h"
-#include "core/LevelTable.h"
+#include "game/Engine.h"
+#include "game/LevelTable.h"
 #include "tests/engine/FakePorts.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/Dialogs.h"
+#include "tests/engine/FakePorts.h"
 #include "ui/Form1.h"
 #include "ui/widgets/PictureBox.h"
 
@@ -18,17 +18,6 @@
 // first activation, the timer, key and mouse delivery) must happen by itself.
 namespace rollopack::ui {
 namespace {
-
-class RecordingDialogs : public Dialogs {
-public:
-    std::vector<std::string> log;
-    void Message(const std::string& text) override { log.push_back("message: " + text); }
-    bool Question(const std::string& text) override {
-        log.push_back("question: " + text);
-        return true;
-    }
-    void Error(const std::string& text) override { log.push_back("error: " + text); }
-};
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -56,7 +45,7 @@ protected:
 
     void Click(const char* name) { Control<QAbstractButton>(name)->click(); }
 
-    RecordingDialogs dialogs;
+    test::FakeDialogs dialogs;
     Form1 form;
 };
 

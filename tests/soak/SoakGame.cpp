@@ -1,13 +1,14 @@
 #include "tests/soak/SoakGame.h"
 
-#include "core/LevelTable.h"
-#include "core/Pages.h"
 #include "core/SaveFile.h"
 #include "core/StateVisit.h"
-#include "machines/PanelControls.h"
+#include "display/BuildingControls.h"
+#include "display/Controls.h"
+#include "display/Pages.h"
+#include "display/PanelControls.h"
+#include "display/ShopCards.h"
+#include "game/LevelTable.h"
 #include "orders/PublicityOptions.h"
-#include "shops/BuildingControls.h"
-#include "shops/ShopCards.h"
 
 #include <atomic>
 #include <filesystem>
@@ -192,7 +193,7 @@ void AddLevelsClockAndKeys(std::vector<Action>& all) {
         all.push_back(Click(LevelOf(level).Button, page::Levels,
                             [level](Engine& e) { e.StartLevel(level); }));
     for (int d = 1; d <= 3; ++d)
-        all.push_back(Click(DifficultyPictures[static_cast<std::size_t>(d - 1)], page::Levels,
+        all.push_back(Click(control::DifficultyPictures[d], page::Levels,
                             [d](Engine& e) { e.ChooseDifficulty(d); }));
     for (int ticks : {1, 1, 1, 5, 25, 100, 400}) {
         Action a;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Engine.h"
+#include "game/Engine.h"
 #include "core/Errors.h"
 #include "tests/engine/FakePorts.h"
 

@@ -10,15 +10,15 @@
 namespace rollopack::ui::test {
 namespace {
 
-const QColor kFace(0x71, 0x22, 0x00);
-const QColor kYellow(0xFF, 0xFF, 0x00);
+const QColor Face(0x71, 0x22, 0x00);
+const QColor Yellow(0xFF, 0xFF, 0x00);
 
 class ColorButtonTest : public ::testing::Test {
 protected:
     ColorButtonTest() {
         button.resize(120, 60);
-        button.setFaceColor(kFace);
-        button.setTextColor(kYellow);
+        button.setFaceColor(Face);
+        button.setTextColor(Yellow);
         button.setFont(CrispFont(24, true));
     }
     ColorButton button;
@@ -32,13 +32,13 @@ TEST_P(ColorButtonBevelTest, RaisedBevelHasTheGivenWidth) {
     const QImage img = Render(button);
     const int y = 30;
     for (int i = 0; i < bevel; ++i) {
-        EXPECT_EQ(At(img, i, y), Lighter(kFace)) << "left ring " << i;
-        EXPECT_EQ(At(img, 119 - i, y), Darker(kFace)) << "right ring " << i;
-        EXPECT_EQ(At(img, 60, i), Lighter(kFace)) << "top ring " << i;
-        EXPECT_EQ(At(img, 60, 59 - i), Darker(kFace)) << "bottom ring " << i;
+        EXPECT_EQ(At(img, i, y), Lighter(Face)) << "left ring " << i;
+        EXPECT_EQ(At(img, 119 - i, y), Darker(Face)) << "right ring " << i;
+        EXPECT_EQ(At(img, 60, i), Lighter(Face)) << "top ring " << i;
+        EXPECT_EQ(At(img, 60, 59 - i), Darker(Face)) << "bottom ring " << i;
     }
-    EXPECT_EQ(At(img, bevel, y), kFace);
-    EXPECT_EQ(At(img, 119 - bevel, y), kFace);
+    EXPECT_EQ(At(img, bevel, y), Face);
+    EXPECT_EQ(At(img, 119 - bevel, y), Face);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, ColorButtonBevelTest, ::testing::Values(0, 2, 4, 6));
@@ -47,15 +47,15 @@ TEST_F(ColorButtonTest, PressedBevelIsSunken) {
     button.setBevelWidth(3);
     button.setDown(true);
     const QImage img = Render(button);
-    EXPECT_EQ(At(img, 1, 30), Darker(kFace));
-    EXPECT_EQ(At(img, 118, 30), Lighter(kFace));
+    EXPECT_EQ(At(img, 1, 30), Darker(Face));
+    EXPECT_EQ(At(img, 118, 30), Lighter(Face));
 }
 
 TEST_F(ColorButtonTest, EnabledCaptionIsInTheTextColour) {
     button.setText(QStringLiteral("HH"));
     const QImage img = Render(button);
-    EXPECT_GT(CountOf(img, img.rect(), kYellow), 20);
-    EXPECT_FALSE(BoxOf(img, kYellow).intersects(QRect(0, 0, 120, 2)));
+    EXPECT_GT(CountOf(img, img.rect(), Yellow), 20);
+    EXPECT_FALSE(BoxOf(img, Yellow).intersects(QRect(0, 0, 120, 2)));
 }
 
 TEST_F(ColorButtonTest, DisabledCaptionIsEngraved) {
@@ -63,9 +63,9 @@ TEST_F(ColorButtonTest, DisabledCaptionIsEngraved) {
     button.setText(QStringLiteral("HH"));
     button.setEnabled(false);
     const QImage img = Render(button);
-    EXPECT_EQ(CountOf(img, img.rect(), kYellow), 0);
-    const QRect dark = BoxOf(img, Darker(kFace));
-    const QRect light = BoxOf(img, Lighter(kFace));
+    EXPECT_EQ(CountOf(img, img.rect(), Yellow), 0);
+    const QRect dark = BoxOf(img, Darker(Face));
+    const QRect light = BoxOf(img, Lighter(Face));
     ASSERT_FALSE(dark.isNull());
     ASSERT_FALSE(light.isNull());
     // The light copy lies one pixel down and right, under the dark one.
@@ -90,8 +90,8 @@ TEST(ColorButtonFocusTest, FocusMarkIsADottedRectangleInsideTheBevel) {
     ColorButton other(&window);
     ColorButton button(&window);
     button.resize(120, 60);
-    button.setFaceColor(kFace);
-    button.setTextColor(kYellow);
+    button.setFaceColor(Face);
+    button.setTextColor(Yellow);
     button.setBevelWidth(3);
     button.setText(QStringLiteral("OK"));
     window.show();
@@ -99,11 +99,11 @@ TEST(ColorButtonFocusTest, FocusMarkIsADottedRectangleInsideTheBevel) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const QRect markRow(5, 4, 110, 1);
     other.setFocus();
-    EXPECT_EQ(CountOf(Render(button), markRow, kYellow), 0);
+    EXPECT_EQ(CountOf(Render(button), markRow, Yellow), 0);
 
     button.setFocus();
     ASSERT_TRUE(button.hasFocus());
-    const int dots = CountOf(Render(button), markRow, kYellow);
+    const int dots = CountOf(Render(button), markRow, Yellow);
     EXPECT_GT(dots, 30);
     EXPECT_LT(dots, 80);
 }

@@ -8,8 +8,8 @@
 namespace rollopack::ui::test {
 namespace {
 
-const QColor kFill(0x80, 0x00, 0x00);
-const QColor kBack(0xFF, 0x00, 0x00);
+const QColor Fill(0x80, 0x00, 0x00);
+const QColor Back(0xFF, 0x00, 0x00);
 
 struct GaugeCase {
     int max;
@@ -20,8 +20,8 @@ struct GaugeCase {
 class GaugeTest : public ::testing::TestWithParam<GaugeCase> {
 protected:
     GaugeTest() {
-        gauge.setFillColor(kFill);
-        gauge.setBackColor(kBack);
+        gauge.setFillColor(Fill);
+        gauge.setBackColor(Back);
         gauge.setMax(GetParam().max);
         gauge.setPos(GetParam().pos);
     }
@@ -32,9 +32,9 @@ TEST_P(GaugeTest, HorizontalFillsFromTheLeft) {
     gauge.resize(102, 10);
     const QImage img = Render(gauge);
     const int filled = GetParam().filled;
-    EXPECT_EQ(CountOf(img, QRect(1, 5, 100, 1), kFill), filled);
-    EXPECT_EQ(CountOf(img, QRect(1, 5, filled, 1), kFill), filled);
-    EXPECT_EQ(CountOf(img, QRect(1 + filled, 5, 100 - filled, 1), kBack), 100 - filled);
+    EXPECT_EQ(CountOf(img, QRect(1, 5, 100, 1), Fill), filled);
+    EXPECT_EQ(CountOf(img, QRect(1, 5, filled, 1), Fill), filled);
+    EXPECT_EQ(CountOf(img, QRect(1 + filled, 5, 100 - filled, 1), Back), 100 - filled);
     EXPECT_EQ(At(img, 0, 5), QColor(Qt::black));
     EXPECT_EQ(At(img, 101, 5), QColor(Qt::black));
 }
@@ -44,8 +44,8 @@ TEST_P(GaugeTest, VerticalFillsFromTheBottom) {
     gauge.resize(8, 102);
     const QImage img = Render(gauge);
     const int filled = GetParam().filled;
-    EXPECT_EQ(CountOf(img, QRect(4, 101 - filled, 1, filled), kFill), filled);
-    EXPECT_EQ(CountOf(img, QRect(4, 1, 1, 100 - filled), kBack), 100 - filled);
+    EXPECT_EQ(CountOf(img, QRect(4, 101 - filled, 1, filled), Fill), filled);
+    EXPECT_EQ(CountOf(img, QRect(4, 1, 1, 100 - filled), Back), 100 - filled);
     EXPECT_EQ(At(img, 4, 0), QColor(Qt::black));
     EXPECT_EQ(At(img, 4, 101), QColor(Qt::black));
 }

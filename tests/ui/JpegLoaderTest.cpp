@@ -12,15 +12,15 @@
 namespace rollopack::ui::test {
 namespace {
 
-const QColor kRed(0xFF, 0x00, 0x00);
-const QColor kBlue(0x00, 0x00, 0xFF);
+const QColor Red(0xFF, 0x00, 0x00);
+const QColor Blue(0x00, 0x00, 0xFF);
 
 // 32 x 16, red on the left half and blue on the right.
 QImage TwoColours() {
     QImage img(32, 16, QImage::Format_RGB888);
     QPainter p(&img);
-    p.fillRect(0, 0, 16, 16, kRed);
-    p.fillRect(16, 0, 16, 16, kBlue);
+    p.fillRect(0, 0, 16, 16, Red);
+    p.fillRect(16, 0, 16, 16, Blue);
     return img;
 }
 
@@ -51,8 +51,8 @@ TEST(DecodeJpegTest, DecodesAColourPicture) {
     const auto img = DecodeJpeg(jpeg);
     ASSERT_TRUE(img.has_value());
     EXPECT_EQ(img->size(), QSize(32, 16));
-    EXPECT_TRUE(Near(img->pixelColor(4, 8), kRed, 12));
-    EXPECT_TRUE(Near(img->pixelColor(28, 8), kBlue, 12));
+    EXPECT_TRUE(Near(img->pixelColor(4, 8), Red, 12));
+    EXPECT_TRUE(Near(img->pixelColor(28, 8), Blue, 12));
 }
 
 TEST(DecodeJpegTest, DecodesAGreyPictureAsGrey) {

@@ -10,15 +10,15 @@
 namespace rollopack::ui::test {
 namespace {
 
-const QColor kRed(0xFF, 0x00, 0x00);
-const QColor kBlue(0x00, 0x00, 0xFF);
+const QColor Red(0xFF, 0x00, 0x00);
+const QColor Blue(0x00, 0x00, 0xFF);
 
 // 10 x 10, red on the left half and blue on the right.
 QImage TwoColours() {
     QImage img(10, 10, QImage::Format_RGB32);
     QPainter p(&img);
-    p.fillRect(0, 0, 5, 10, kRed);
-    p.fillRect(5, 0, 5, 10, kBlue);
+    p.fillRect(0, 0, 5, 10, Red);
+    p.fillRect(5, 0, 5, 10, Blue);
     return img;
 }
 
@@ -32,17 +32,17 @@ TEST_F(PictureBoxTest, StretchedFillsTheBox) {
     box.setFit(PictureBox::Fit::Stretch);
     box.setPicture(TwoColours(), QStringLiteral("item/Radio.jpg"));
     const QImage img = Render(box);
-    EXPECT_TRUE(Near(At(img, 3, 55), kRed, 2));
-    EXPECT_TRUE(Near(At(img, 56, 4), kBlue, 2));
+    EXPECT_TRUE(Near(At(img, 3, 55), Red, 2));
+    EXPECT_TRUE(Near(At(img, 56, 4), Blue, 2));
 }
 
 TEST_F(PictureBoxTest, OwnSizeDrawsFromTheTopLeft) {
     box.setFit(PictureBox::Fit::OwnSize);
     box.setPicture(TwoColours(), QStringLiteral("180.jpg"));
     const QImage img = Render(box);
-    EXPECT_EQ(At(img, 2, 2), kRed);
-    EXPECT_EQ(At(img, 9, 9), kBlue);
-    EXPECT_EQ(At(img, 10, 10), kBackground);
+    EXPECT_EQ(At(img, 2, 2), Red);
+    EXPECT_EQ(At(img, 9, 9), Blue);
+    EXPECT_EQ(At(img, 10, 10), Background);
     EXPECT_EQ(box.size(), QSize(60, 60));
 }
 
@@ -63,7 +63,7 @@ TEST_F(PictureBoxTest, RemembersItsSource) {
     box.clear();
     EXPECT_EQ(box.source(), QString());
     EXPECT_TRUE(box.isEmpty());
-    EXPECT_EQ(At(Render(box), 30, 30), kBackground);
+    EXPECT_EQ(At(Render(box), 30, 30), Background);
 }
 
 TEST_F(PictureBoxTest, ANewPictureReplacesAPlainColour) {
@@ -71,8 +71,8 @@ TEST_F(PictureBoxTest, ANewPictureReplacesAPlainColour) {
     box.setFit(PictureBox::Fit::OwnSize);
     box.setPicture(TwoColours(), QStringLiteral("60.jpg"));
     const QImage img = Render(box);
-    EXPECT_EQ(At(img, 2, 2), kRed);
-    EXPECT_EQ(At(img, 30, 30), kBackground);
+    EXPECT_EQ(At(img, 2, 2), Red);
+    EXPECT_EQ(At(img, 30, 30), Background);
 }
 
 TEST_F(PictureBoxTest, HintIsTheTooltip) {

@@ -11,12 +11,12 @@
 namespace rollopack::ui::test {
 
 // A colour no widget paints, so that untouched pixels show.
-inline const QColor kBackground(1, 2, 3);
+inline const QColor Background(1, 2, 3);
 
 // The widget painted alone on the test background.
 inline QImage Render(QWidget& w) {
     QImage img(w.size(), QImage::Format_RGB32);
-    img.fill(kBackground);
+    img.fill(Background);
     w.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
     return img;
 }

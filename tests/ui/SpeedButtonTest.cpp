@@ -88,14 +88,14 @@ TEST_F(SpeedButtonTest, ArrowsPointTheirWay) {
 
 TEST_F(SpeedButtonTest, FlatUntilHovered) {
     button.setKind(GlyphKind::Start);
-    EXPECT_EQ(At(Render(button), 0, 0), kBackground);
+    EXPECT_EQ(At(Render(button), 0, 0), Background);
     Hover(true);
     EXPECT_TRUE(button.hovered());
     const QImage hovered = Render(button);
-    EXPECT_NE(At(hovered, 0, 0), kBackground);
+    EXPECT_NE(At(hovered, 0, 0), Background);
     EXPECT_GT(At(hovered, 0, 0).lightness(), At(hovered, 36, 36).lightness());
     Hover(false);
-    EXPECT_EQ(At(Render(button), 0, 0), kBackground);
+    EXPECT_EQ(At(Render(button), 0, 0), Background);
 }
 
 TEST_F(SpeedButtonTest, DownIsSunkenAndMovesTheGlyph) {

@@ -14,15 +14,15 @@
 namespace rollopack::ui::test {
 namespace {
 
-const QColor kSilver(0xC0, 0xC0, 0xC0);
-const QColor kLime(0x00, 0xFF, 0x00);
+const QColor Silver(0xC0, 0xC0, 0xC0);
+const QColor Lime(0x00, 0xFF, 0x00);
 
 class BlinkLedTest : public ::testing::Test {
 protected:
     BlinkLedTest() {
         led.resize(73, 14);
-        led.setFirstColor(kSilver);
-        led.setSecondColor(kLime);
+        led.setFirstColor(Silver);
+        led.setSecondColor(Lime);
     }
     QColor Shown() { return At(Render(led), 36, 7); }
     BlinkLed led;
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(BlinkLedTest, StartsOffShowingTheFirstColour) {
     EXPECT_FALSE(led.blinking());
-    EXPECT_EQ(Shown(), kSilver);
+    EXPECT_EQ(Shown(), Silver);
 }
 
 TEST_F(BlinkLedTest, AlternatesEvery500msBeginningWithTheFirstColour) {
@@ -38,35 +38,35 @@ TEST_F(BlinkLedTest, AlternatesEvery500msBeginningWithTheFirstColour) {
     clock.start();
     led.setBlinking(true);
     EXPECT_TRUE(led.blinking());
-    EXPECT_EQ(Shown(), kSilver);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return led.currentColor() == kLime; }, 3000));
+    EXPECT_EQ(Shown(), Silver);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return led.currentColor() == Lime; }, 3000));
     EXPECT_GE(clock.elapsed(), 495);
-    EXPECT_EQ(Shown(), kLime);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return led.currentColor() == kSilver; }, 3000));
+    EXPECT_EQ(Shown(), Lime);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return led.currentColor() == Silver; }, 3000));
     EXPECT_GE(clock.elapsed(), 995);
 }
 
 TEST_F(BlinkLedTest, SwitchedOffItStopsOnTheFirstColour) {
     led.setBlinking(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return led.currentColor() == kLime; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return led.currentColor() == Lime; }, 3000));
     led.setBlinking(false);
     EXPECT_FALSE(led.blinking());
-    EXPECT_EQ(Shown(), kSilver);
+    EXPECT_EQ(Shown(), Silver);
     QTest::qWait(700);
-    EXPECT_EQ(Shown(), kSilver);
+    EXPECT_EQ(Shown(), Silver);
 }
 
-constexpr int kFrames = 6;
-const std::array<QColor, kFrames> kFrameColors{QColor(0x40, 0, 0),    QColor(0x70, 0, 0),
-                                               QColor(0xA0, 0, 0),    QColor(0xFF, 0, 0),
-                                               QColor(0xA0, 0, 0x10), QColor(0x70, 0, 0x10)};
+constexpr int Frames = 6;
+const std::array<QColor, Frames> FrameColors{QColor(0x40, 0, 0),    QColor(0x70, 0, 0),
+                                             QColor(0xA0, 0, 0),    QColor(0xFF, 0, 0),
+                                             QColor(0xA0, 0, 0x10), QColor(0x70, 0, 0x10)};
 
 // A strip of six 20 x 10 frames, each one plain colour.
 QImage Strip() {
-    QImage strip(20, 10 * kFrames, QImage::Format_RGB32);
+    QImage strip(20, 10 * Frames, QImage::Format_RGB32);
     QPainter p(&strip);
-    for (int i = 0; i < kFrames; ++i)
-        p.fillRect(0, 10 * i, 20, 10, kFrameColors[i]);
+    for (int i = 0; i < Frames; ++i)
+        p.fillRect(0, 10 * i, 20, 10, FrameColors[i]);
     return strip;
 }
 
@@ -74,9 +74,9 @@ class FrameAnimationTest : public ::testing::Test {
 protected:
     FrameAnimationTest() {
         anim.resize(20, 10);
-        anim.setStrip(Strip(), kFrames);
+        anim.setStrip(Strip(), Frames);
     }
-    bool ShowsFrame(int i) { return At(Render(anim), 10, 5) == kFrameColors[i]; }
+    bool ShowsFrame(int i) { return At(Render(anim), 10, 5) == FrameColors[i]; }
     FrameAnimation anim;
 };
 
@@ -95,7 +95,7 @@ TEST_F(FrameAnimationTest, ActiveStepsEvery200msAndWraps) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return anim.frame() == 1; }, 3000));
     EXPECT_GE(clock.elapsed(), 195);
     EXPECT_TRUE(ShowsFrame(1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return anim.frame() == kFrames - 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return anim.frame() == Frames - 1; }, 3000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return anim.frame() == 0; }, 3000));
     EXPECT_GE(clock.elapsed(), 6 * 200 - 5);
     EXPECT_TRUE(ShowsFrame(0));

@@ -6,10 +6,10 @@
 namespace rollopack::ui::test {
 namespace {
 
-const QColor kFront(0x00, 0xFF, 0x00);
-const QColor kNear(0xFF, 0x00, 0x00);
-const QColor kFar(0x00, 0x00, 0xFF);
-const QColor kOutline(0xFF, 0xFF, 0x00);
+const QColor Front(0x00, 0xFF, 0x00);
+const QColor Near(0xFF, 0x00, 0x00);
+const QColor Far(0x00, 0x00, 0xFF);
+const QColor Outline(0xFF, 0xFF, 0x00);
 
 class Title3DTest : public ::testing::Test {
 protected:
@@ -18,9 +18,9 @@ protected:
         title.setFont(CrispFont(64, true));
         // A sans-serif I is a plain bar: its extrusion is easy to find.
         title.setText(QStringLiteral("I"));
-        title.setTextColor(kFront);
-        title.setNearColor(kNear);
-        title.setFarColor(kFar);
+        title.setTextColor(Front);
+        title.setNearColor(Near);
+        title.setFarColor(Far);
     }
     Title3D title;
 };
@@ -28,37 +28,37 @@ protected:
 TEST_F(Title3DTest, ExtrudesTowardTheBottomRightFromNearToFar) {
     title.setDepth(10);
     const QImage img = Render(title);
-    const QRect front = BoxOf(img, kFront);
+    const QRect front = BoxOf(img, Front);
     ASSERT_FALSE(front.isNull());
     const QPoint corner = front.bottomRight();
-    EXPECT_EQ(img.pixelColor(corner + QPoint(1, 1)), kNear);
-    EXPECT_EQ(img.pixelColor(corner + QPoint(10, 10)), kFar);
-    EXPECT_EQ(img.pixelColor(corner + QPoint(11, 11)), kBackground);
+    EXPECT_EQ(img.pixelColor(corner + QPoint(1, 1)), Near);
+    EXPECT_EQ(img.pixelColor(corner + QPoint(10, 10)), Far);
+    EXPECT_EQ(img.pixelColor(corner + QPoint(11, 11)), Background);
     // Nothing sticks out above or left of the face.
-    EXPECT_EQ(img.pixelColor(front.topLeft() - QPoint(1, 1)), kBackground);
-    EXPECT_EQ(BoxOf(img, kFar).topLeft(), front.topLeft() + QPoint(10, 10));
+    EXPECT_EQ(img.pixelColor(front.topLeft() - QPoint(1, 1)), Background);
+    EXPECT_EQ(BoxOf(img, Far).topLeft(), front.topLeft() + QPoint(10, 10));
 }
 
 TEST_F(Title3DTest, DepthZeroIsFlatText) {
     title.setDepth(0);
     const QImage img = Render(title);
-    EXPECT_FALSE(BoxOf(img, kFront).isNull());
-    EXPECT_TRUE(BoxOf(img, kNear).isNull());
-    EXPECT_TRUE(BoxOf(img, kFar).isNull());
+    EXPECT_FALSE(BoxOf(img, Front).isNull());
+    EXPECT_TRUE(BoxOf(img, Near).isNull());
+    EXPECT_TRUE(BoxOf(img, Far).isNull());
 }
 
 TEST_F(Title3DTest, OutlineSurroundsTheFrontFace) {
     title.setDepth(5);
-    title.setOutlineColor(kOutline);
+    title.setOutlineColor(Outline);
     const QImage img = Render(title);
-    const QRect front = BoxOf(img, kFront);
+    const QRect front = BoxOf(img, Front);
     ASSERT_FALSE(front.isNull());
     const int y = front.center().y();
     int x = 0;
-    while (x < img.width() && img.pixelColor(x, y) == kBackground)
+    while (x < img.width() && img.pixelColor(x, y) == Background)
         ++x;
     ASSERT_LT(x, img.width());
-    EXPECT_EQ(img.pixelColor(x, y), kOutline);
+    EXPECT_EQ(img.pixelColor(x, y), Outline);
     EXPECT_LT(x, front.left());
 }
 
@@ -66,7 +66,7 @@ TEST_F(Title3DTest, RightAlignedBlockEndsAtTheRightEdge) {
     title.setDepth(8);
     title.setAlignment(Qt::AlignRight | Qt::AlignTop);
     const QImage img = Render(title);
-    const QRect far = BoxOf(img, kFar);
+    const QRect far = BoxOf(img, Far);
     ASSERT_FALSE(far.isNull());
     // Only the letter's own side bearing separates it from the edge.
     EXPECT_GT(far.right(), img.width() - 16);

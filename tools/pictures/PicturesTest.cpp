@@ -2,9 +2,9 @@
 // in the game folder, as compiled-in resources, and one for every item.
 //
 //   pictures_tests GAME_DIR ITEM_INI
-#include "ItemList.h"
 #include "core/Catalogs.h"
-#include "tools/pictures/PictureResources.h"
+#include "core/ItemCatalog.h"
+#include "resources/PictureResources.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -112,9 +112,10 @@ TEST(Pictures, EmbeddedPicturesAreResourcesInTheirSize) {
 }
 
 TEST(Pictures, EveryItemHasItsPicture) {
-    const auto items = pictures::ReadItemLines(gameDir + "/item/item.ini");
-    ASSERT_FALSE(items.empty());
-    for (const auto& item : items) {
+    const auto catalog = rollopack::ItemCatalog::ReadFile(gameDir + "/item/item.ini");
+    ASSERT_GT(catalog.Count(), 0);
+    for (int32_t i = 1; i <= catalog.Count(); ++i) {
+        const rollopack::CatalogItem& item = catalog.At(i);
         const auto size = JpegSize(ReadFile(gameDir + "/item/" + item.Name + ".jpg"));
         ASSERT_TRUE(size.has_value()) << "no picture for " << item.Name;
         EXPECT_EQ(*size, (Size{80, 80})) << item.Name;
@@ -126,21 +127,27 @@ TEST(ItemCatalogue, GameFolderHoldsTheSameFile) {
 }
 
 TEST(ItemCatalogue, OffersEveryKindOnEveryFoil) {
-    const auto items = pictures::ReadItemLines(itemIni);
-    ASSERT_GE(items.size(), 48u);
-    ASSERT_LE(items.size(), 200u);
-    EXPECT_EQ(items[0].WidthText, "500") << "the standing offer needs foil F500";
+    const auto catalog = rollopack::ItemCatalog::ReadFile(itemIni);
+    ASSERT_GE(catalog.Count(), 48);
+    // The reader keeps at most 200: count the file's product lines themselves.
+    std::ifstream in(itemIni);
+    int productLines = 0;
+    for (std::string line; std::getline(in, line);)
+        productLines += rollopack::IsProductLine(line) ? 1 : 0;
+    ASSERT_LE(productLines, 200);
+    EXPECT_EQ(catalog.At(1).Width, 500) << "the standing offer needs foil F500";
 
     std::map<std::string, int> perKind;
     std::map<int, int> perWidth;
     std::set<std::string> names;
-    for (const auto& item : items) {
+    for (int32_t i = 1; i <= catalog.Count(); ++i) {
+        const rollopack::CatalogItem& item = catalog.At(i);
         EXPECT_TRUE(names.insert(item.Name).second) << "twice: " << item.Name;
         EXPECT_TRUE(std::all_of(item.Name.begin(), item.Name.end(), [](char c) {
             return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
         })) << item.Name;
         ++perKind[item.Kind];
-        ++perWidth[std::atoi(item.WidthText.c_str())];
+        ++perWidth[item.Width];
     }
     for (const char* kind : {"div", "food", "toy", "app"})
         EXPECT_GE(perKind[kind], 10) << kind;
@@ -151,7 +158,7 @@ TEST(ItemCatalogue, OffersEveryKindOnEveryFoil) {
         EXPECT_GE(perWidth[foils[f].Width], 3) << foils[f].Name;
         foilWidthsUsed += perWidth[foils[f].Width];
     }
-    EXPECT_EQ(foilWidthsUsed, static_cast<int>(items.size())) << "a width no foil has";
+    EXPECT_EQ(foilWidthsUsed, catalog.Count()) << "a width no foil has";
 }
 
 TEST(ItemCatalogue, EveryOtherLineIsACommentTheReaderSkips) {

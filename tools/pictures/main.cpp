@@ -7,11 +7,11 @@
 // sheet of the pictures whose path holds FILTER (or one of its comma-separated
 // parts) is written when asked for.
 #include "ContactSheet.h"
-#include "ItemList.h"
 #include "JpegFile.h"
 #include "PictureTable.h"
 #include "QrcFile.h"
 #include "Render.h"
+#include "core/ItemCatalog.h"
 
 #include <QGuiApplication>
 
@@ -45,9 +45,11 @@ int main(int argc, char** argv) {
     }
     QGuiApplication app(argc, argv);
     try {
+        // The catalogue read as the game reads it: the same items, or the same error.
+        const rollopack::ItemCatalog catalog = rollopack::ItemCatalog::ReadFile(args[0]);
         std::vector<std::string> names;
-        for (const pictures::ItemLine& line : pictures::ReadItemLines(args[0]))
-            names.push_back(line.Name);
+        for (int32_t i = 1; i <= catalog.Count(); ++i)
+            names.push_back(catalog.At(i).Name);
         const auto list = pictures::AllPictures(names);
         std::vector<std::pair<std::string, QImage>> drawn;
         for (const pictures::Picture& picture : list) {

@@ -1,7 +1,8 @@
 #include "tools/script/ScriptCommand.h"
 
+#include "core/ParseNumber.h"
+
 #include <cctype>
-#include <charconv>
 #include <cstdint>
 #include <utility>
 
@@ -18,12 +19,7 @@ std::pair<std::string, std::string> FirstWord(const std::string& s) {
 }
 
 std::optional<long long> Number(const std::string& text) {
-    long long value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty())
-        return std::nullopt;
-    return value;
+    return ParseWhole<long long>(text);
 }
 
 std::string ControlName(const std::string& name) {

@@ -1,3 +1,4 @@
+#include "core/ParseNumber.h"
 #include "core/Random.h"
 #include "tools/script/ScriptDialogs.h"
 #include "tools/script/ScriptRunner.h"
@@ -7,7 +8,6 @@
 #include <QApplication>
 #include <QDir>
 
-#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -23,12 +23,7 @@ struct Arguments {
 };
 
 std::optional<uint32_t> Seed(const std::string& text) {
-    uint32_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty())
-        return std::nullopt;
-    return value;
+    return rollopack::ParseWhole<uint32_t>(text);
 }
 
 std::optional<Arguments> Parse(int argc, char* argv[]) {

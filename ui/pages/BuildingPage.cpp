@@ -1,8 +1,9 @@
 #include "ui/pages/Pages.h"
 
 #include "core/GameState.h"
-#include "core/Pages.h"
-#include "shops/BuildingControls.h"
+#include "display/BuildingControls.h"
+#include "display/Controls.h"
+#include "display/Pages.h"
 #include "ui/pages/PageFurniture.h"
 
 #include <string>
@@ -69,16 +70,16 @@ PageSpec DetailPanel() {
          .bevel = 4,
          .bevelStyle = BevelStyle::Lowered},
         {.kind = Kind::Picture,
-         .name = "Image36",
+         .name = control::HousePicture,
          .parent = "Panel28",
          .left = 76,
          .top = 56,
          .width = 280,
          .height = 210,
          .autoSize = true},
-        DetailLabel("Label94", 100, 300, "Room for 6 packaging machines", 16),
-        DetailLabel("Label95", 120, 328, "Magazin for 10,000 pieces", 16),
-        DetailLabel("Label96", 132, 360, "$1,500 per month", 21),
+        DetailLabel(control::HousePlaces, 100, 300, "Room for 6 packaging machines", 16),
+        DetailLabel(control::HouseStorage, 120, 328, "Magazin for 10,000 pieces", 16),
+        DetailLabel(control::HouseRent, 132, 360, "$1,500 per month", 21),
         {.kind = Kind::ColorButton,
          .name = "ColorButton9",
          .parent = "Panel28",

@@ -2,8 +2,9 @@
 
 #include "core/Catalogs.h"
 #include "core/GameState.h"
-#include "core/Pages.h"
-#include "shops/FoilCells.h"
+#include "display/Controls.h"
+#include "display/FoilCells.h"
+#include "display/Pages.h"
 #include "ui/pages/PageFurniture.h"
 
 #include <string>
@@ -97,7 +98,7 @@ std::vector<std::string> FoilLines() {
 PageSpec LotSale() {
     return {
         {.kind = Kind::ComboBox,
-         .name = "ComboBox1",
+         .name = control::FoilCombo,
          .left = 388,
          .top = 232,
          .width = 205,
@@ -107,9 +108,9 @@ PageSpec LotSale() {
          .bold = true,
          .lineHeight = 37,
          .lines = FoilLines()},
-        BuyButton("ColorButton12", 432, 284, 113, 29, "BUY 1x", 1),
-        BuyButton("ColorButton13", 432, 320, 113, 29, "BUY 10x", 10),
-        BuyButton("ColorButton14", 432, 356, 113, 29, "BUY 100x", 100),
+        BuyButton(control::LotButtons[0], 432, 284, 113, 29, "BUY 1x", 1),
+        BuyButton(control::LotButtons[1], 432, 320, 113, 29, "BUY 10x", 10),
+        BuyButton(control::LotButtons[2], 432, 356, 113, 29, "BUY 100x", 100),
     };
 }
 
@@ -136,7 +137,7 @@ PageSpec Promotion() {
          .color = White,
          .align = Align::Center},
         {.kind = Kind::Label,
-         .name = "Label100",
+         .name = control::PromoLabel,
          .left = 428,
          .top = 476,
          .width = 117,

@@ -1,6 +1,7 @@
 #include "ui/pages/Pages.h"
 
-#include "core/LevelTable.h"
+#include "display/Controls.h"
+#include "game/LevelTable.h"
 #include "ui/pages/PageFurniture.h"
 
 #include <array>
@@ -61,7 +62,7 @@ constexpr std::array<Selector, 3> Selectors = {{
 
 ControlSpec SelectorPicture(std::size_t i) {
     return {.kind = Kind::Animation,
-            .name = DifficultyPictures[i],
+            .name = control::DifficultyPictures[static_cast<int>(i) + 1],
             .left = 432,
             .top = Selectors[i].top,
             .width = 120,

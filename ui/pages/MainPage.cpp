@@ -1,8 +1,9 @@
 #include "ui/pages/Pages.h"
 
 #include "core/Catalogs.h"
-#include "machines/PanelControls.h"
-#include "shops/FoilCells.h"
+#include "display/Controls.h"
+#include "display/FoilCells.h"
+#include "display/PanelControls.h"
 #include "ui/pages/PageFurniture.h"
 
 #include <array>
@@ -51,9 +52,9 @@ PageSpec Header() {
         NavButton("ColorButton52", 177, 56, 136, "MAKE PUBLICITY"),
         NavButton("ColorButton2", 177, 80, 136, "ANOTHER BUIDING"),
         NavButton("ColorButton53", 824, 76, 126, "MENU"),
-        BalanceLabel("Label143", 809, 4, 147),
+        BalanceLabel(control::MainBalance, 809, 4, 147),
         {.kind = Kind::Label,
-         .name = "Label144",
+         .name = control::DayLabel,
          .left = 837,
          .top = 32,
          .width = 100,
@@ -64,7 +65,7 @@ PageSpec Header() {
          .fontColor = Yellow,
          .align = Align::Center},
         {.kind = Kind::Gauge,
-         .name = "Gauge16",
+         .name = control::DayGauge,
          .left = 838,
          .top = 54,
          .width = 100,
@@ -78,14 +79,14 @@ PageSpec Header() {
 PageSpec StockList() {
     return {
         {.kind = Kind::Picture,
-         .name = "Image48",
+         .name = control::SelectedPicture,
          .left = 60,
          .top = 32,
          .width = 60,
          .height = 60,
          .stretch = true},
         {.kind = Kind::Label,
-         .name = "Label190",
+         .name = control::SelectedFoil,
          .left = 60,
          .top = 92,
          .width = 61,
@@ -114,7 +115,7 @@ PageSpec StockList() {
          .color = HeaderYellow,
          .align = Align::Center},
         {.kind = Kind::ListBox,
-         .name = "ListBox1",
+         .name = control::StockList,
          .parent = "Panel2",
          .left = 4,
          .top = 19,
@@ -129,7 +130,7 @@ ControlSpec BoardLabel(const char* name, int left, int top, int width, int heigh
                        bool bold) {
     return {.kind = Kind::Label,
             .name = name,
-            .parent = "Panel1",
+            .parent = control::OrderPanel,
             .left = left,
             .top = top,
             .width = width,
@@ -142,7 +143,7 @@ ControlSpec BoardLabel(const char* name, int left, int top, int width, int heigh
 ControlSpec Arrow(const char* name, int left, Glyph glyph) {
     return {.kind = Kind::SpeedButton,
             .name = name,
-            .parent = "Panel1",
+            .parent = control::OrderPanel,
             .left = left,
             .top = 204,
             .width = 33,
@@ -153,7 +154,7 @@ ControlSpec Arrow(const char* name, int left, Glyph glyph) {
 PageSpec OrderBoard() {
     return {
         {.kind = Kind::Panel,
-         .name = "Panel1",
+         .name = control::OrderPanel,
          .left = 4,
          .top = 360,
          .width = 169,
@@ -163,7 +164,7 @@ PageSpec OrderBoard() {
          .bevelStyle = BevelStyle::Lowered},
         {.kind = Kind::Label,
          .name = "Label1",
-         .parent = "Panel1",
+         .parent = control::OrderPanel,
          .left = 4,
          .top = 4,
          .width = 161,
@@ -173,23 +174,23 @@ PageSpec OrderBoard() {
          .bold = true,
          .color = HeaderYellow,
          .align = Align::Center},
-        BoardLabel("Label2", 4, 24, 161, 15, 12, true),
-        BoardLabel("Label142", 4, 40, 161, 15, 12, true),
+        BoardLabel(control::OrderQty, 4, 24, 161, 15, 12, true),
+        BoardLabel(control::OrderItem, 4, 40, 161, 15, 12, true),
         {.kind = Kind::Picture,
-         .name = "Image45",
-         .parent = "Panel1",
+         .name = control::OrderPicture,
+         .parent = control::OrderPanel,
          .left = 44,
          .top = 60,
          .width = 80,
          .height = 80,
          .autoSize = true},
-        BoardLabel("Label3", 16, 144, 135, 15, 12, true),
-        BoardLabel("Label4", 16, 160, 135, 25, 19, true),
-        BoardLabel("Label5", 16, 184, 135, 15, 12, false),
+        BoardLabel(control::OrderDays, 16, 144, 135, 15, 12, true),
+        BoardLabel(control::OrderPrice, 16, 160, 135, 25, 19, true),
+        BoardLabel(control::OrderFoil, 16, 184, 135, 15, 12, false),
         Arrow("SpeedButton25", 9, Glyph::ArrowLeft),
         {.kind = Kind::ColorButton,
          .name = "ColorButton4",
-         .parent = "Panel1",
+         .parent = control::OrderPanel,
          .left = 43,
          .top = 204,
          .width = 82,
@@ -372,7 +373,7 @@ PageSpec MachinePanel(int place) {
 
 ControlSpec HintMemo() {
     return {.kind = Kind::Memo,
-            .name = "Memo1",
+            .name = control::HintBox,
             .left = 227,
             .top = 484,
             .width = 689,

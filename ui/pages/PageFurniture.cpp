@@ -1,6 +1,7 @@
 #include "ui/pages/PageFurniture.h"
 
-#include "core/Pages.h"
+#include "display/Controls.h"
+#include "display/Pages.h"
 
 #include <array>
 #include <stdexcept>
@@ -29,13 +30,13 @@ struct Furniture {
 
 constexpr std::array<Furniture, 4> Furnitures = {{
     {page::Shop, "VrGradient1", 0xFFC411, Black, true, "fcLabel1", "MACHINERY SHOP", 0x17B4FF,
-     0xFFC20D, 8, 4, 290, "Label81", "ColorButton6", 0xFFC004},
+     0xFFC20D, 8, 4, 290, control::ShopBalance, "ColorButton6", 0xFFC004},
     {page::Publicity, "VrGradient2", 0xC0C28F, 0x292B17, false, "fcLabel2", "PUBLICITY", Yellow,
-     0xC0C28F, 8, 4, 167, "Label93", "ColorButton8", 0xB8BC5C},
+     0xC0C28F, 8, 4, 167, control::PublicityBalance, "ColorButton8", 0xB8BC5C},
     {page::Building, "VrGradient3", 0xC9935C, Black, false, "fcLabel3", "BUILDING", Yellow,
-     0xC0C28F, 36, 12, 170, "Label97", "ColorButton10", 0xD9B38C},
+     0xC0C28F, 36, 12, 170, control::BuildingBalance, "ColorButton10", 0xD9B38C},
     {page::FoilShop, "VrGradient4", 0xC4683C, Black, true, "fcLabel4", "WRAP ROLLS SHOP", Yellow,
-     0xC4683C, 36, 12, 290, "Label98", "ColorButton11", 0xC4683C},
+     0xC4683C, 36, 12, 290, control::FoilShopBalance, "ColorButton11", 0xC4683C},
 }};
 
 const Furniture& FurnitureOf(const std::string& page) {

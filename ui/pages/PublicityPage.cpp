@@ -1,6 +1,6 @@
 #include "ui/pages/Pages.h"
 
-#include "core/Pages.h"
+#include "display/Pages.h"
 #include "orders/PublicityOptions.h"
 #include "ui/pages/PageFurniture.h"
 
@@ -52,7 +52,7 @@ PageSpec OptionPanel(const PublicityOption& option) {
          .top = 12,
          .width = PriceWidth,
          .height = 15,
-         .caption = option.PriceText,
+         .caption = PriceText(option),
          .bold = true,
          .align = Align::Right,
          .autoSize = true},

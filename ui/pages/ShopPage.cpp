@@ -2,8 +2,8 @@
 
 #include "core/Catalogs.h"
 #include "core/FormatAmount.h"
-#include "core/Pages.h"
-#include "shops/ShopCards.h"
+#include "display/Pages.h"
+#include "display/ShopCards.h"
 #include "ui/pages/PageFurniture.h"
 
 #include <array>
@@ -83,12 +83,13 @@ PageSpec Card(int model) {
          .align = Align::Right,
          .autoSize = true},
     };
+    const std::array<std::string, 3> features = CardFeatures(model);
     for (int line = 0; line < 3; ++line) {
         const auto i = static_cast<std::size_t>(line);
         // The maintenance line is the longest: one pixel smaller so that it fits the card.
         spec.push_back(CardLabel(card.FeatureLabels[i], card.Panel, 4,
-                                 FeatureTop + line * FeatureStep, card.Features[i],
-                                 line == 2 ? 11 : 12, false));
+                                 FeatureTop + line * FeatureStep, features[i], line == 2 ? 11 : 12,
+                                 false));
     }
     spec.push_back({.kind = Kind::Label,
                     .name = card.NotInStock,

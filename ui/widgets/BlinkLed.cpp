@@ -9,7 +9,7 @@ namespace rollopack::ui {
 BlinkLed::BlinkLed(QWidget* parent) : QWidget(parent) {
     // A precise timer never fires early, so the lamp keeps its full period.
     timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(kPeriodMs);
+    timer_.setInterval(PeriodMs);
     connect(&timer_, &QTimer::timeout, this, &BlinkLed::Toggle);
 }
 

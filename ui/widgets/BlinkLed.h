@@ -11,7 +11,7 @@ namespace rollopack::ui {
 class BlinkLed : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kPeriodMs = 500;
+    static constexpr int PeriodMs = 500;
 
     explicit BlinkLed(QWidget* parent = nullptr);
 

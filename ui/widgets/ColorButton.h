@@ -18,8 +18,6 @@ public:
     void setTextColor(const QColor& c);
     int bevelWidth() const { return bevel_; }
     void setBevelWidth(int width);
-    int tag() const { return tag_; }
-    void setTag(int tag) { tag_ = tag; }
 
     QSize sizeHint() const override;
 
@@ -33,7 +31,6 @@ private:
     QColor face_ = QColor(0xC0, 0xC0, 0xC0);
     QColor text_ = Qt::black;
     int bevel_ = 2;
-    int tag_ = 0;
 };
 
 } // namespace rollopack::ui

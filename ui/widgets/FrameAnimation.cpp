@@ -9,7 +9,7 @@ namespace rollopack::ui {
 
 FrameAnimation::FrameAnimation(QWidget* parent) : QWidget(parent) {
     timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(kStepMs);
+    timer_.setInterval(StepMs);
     connect(&timer_, &QTimer::timeout, this, &FrameAnimation::Step);
 }
 

@@ -11,7 +11,7 @@ namespace rollopack::ui {
 class FrameAnimation : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kStepMs = 200;
+    static constexpr int StepMs = 200;
 
     explicit FrameAnimation(QWidget* parent = nullptr);
 

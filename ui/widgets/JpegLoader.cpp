@@ -14,8 +14,8 @@ namespace {
 
 // Far above any picture of the game, and low enough that a forged header cannot
 // ask for gigabytes.
-constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
-constexpr qint64 kMaxPixels = 32 * 1024 * 1024;
+constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
+constexpr qint64 MaxPixels = 32 * 1024 * 1024;
 
 struct TjCloser {
     void operator()(void* h) const { tjDestroy(h); }
@@ -43,7 +43,7 @@ QString CanonicalInside(const QString& appDir, const QString& relPath) {
 } // namespace
 
 std::optional<QImage> DecodeJpeg(const QByteArray& bytes) {
-    if (bytes.isEmpty() || bytes.size() > kMaxFileBytes)
+    if (bytes.isEmpty() || bytes.size() > MaxFileBytes)
         return std::nullopt;
     const TjHandle tj(tjInitDecompress());
     if (!tj)
@@ -53,7 +53,7 @@ std::optional<QImage> DecodeJpeg(const QByteArray& bytes) {
     int width = 0, height = 0, subsamp = 0, colorspace = 0;
     if (tjDecompressHeader3(tj.get(), data, size, &width, &height, &subsamp, &colorspace) != 0)
         return std::nullopt;
-    if (width <= 0 || height <= 0 || qint64{width} * height > kMaxPixels)
+    if (width <= 0 || height <= 0 || qint64{width} * height > MaxPixels)
         return std::nullopt;
     QImage image(width, height, QImage::Format_RGB888);
     if (image.isNull())
@@ -72,7 +72,7 @@ std::optional<QImage> LoadJpegFile(const QString& appDir, const QString& relPath
     if (path.isEmpty())
         return std::nullopt;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes)
         return std::nullopt;
     return DecodeJpeg(file.readAll());
 }

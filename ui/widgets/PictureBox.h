@@ -34,8 +34,6 @@ public:
     // The hover hint.
     QString hint() const { return toolTip(); }
     void setHint(const QString& hint) { setToolTip(hint); }
-    int tag() const { return tag_; }
-    void setTag(int tag) { tag_ = tag; }
 
 public slots:
     // As a mouse click: emits clicked() when enabled.
@@ -56,7 +54,6 @@ private:
     QImage image_;
     QColor plain_;
     QString source_;
-    int tag_ = 0;
 };
 
 } // namespace rollopack::ui

@@ -8,7 +8,7 @@ namespace rollopack::ui {
 
 namespace {
 
-const QColor kFace(0xC0, 0xC0, 0xC0);
+const QColor Face(0xC0, 0xC0, 0xC0);
 
 } // namespace
 
@@ -51,9 +51,9 @@ void SpeedButton::paintEvent(QPaintEvent*) {
     const GlyphLook l = look();
     const bool sunk = l == GlyphLook::Down || l == GlyphLook::Held;
     if (sunk)
-        DrawBevel(p, rect(), kFace, 1, BevelStyle::Lowered);
+        DrawBevel(p, rect(), Face, 1, BevelStyle::Lowered);
     else if (hovered_ && l == GlyphLook::Up)
-        DrawBevel(p, rect(), kFace, 1, BevelStyle::Raised);
+        DrawBevel(p, rect(), Face, 1, BevelStyle::Raised);
     const QImage glyph = DrawGlyph(kind_, l);
     QRect box(QPoint(0, 0), glyph.size());
     box.moveCenter(rect().center());

@@ -15,8 +15,6 @@ public:
 
     GlyphKind kind() const { return kind_; }
     void setKind(GlyphKind kind);
-    int tag() const { return tag_; }
-    void setTag(int tag) { tag_ = tag; }
     GlyphLook look() const;
     bool hovered() const { return hovered_; }
 
@@ -29,7 +27,6 @@ protected:
 
 private:
     GlyphKind kind_ = GlyphKind::Load;
-    int tag_ = 0;
     bool hovered_ = false;
 };
 

@@ -63,7 +63,7 @@ struct GlyphInfo {
     void (*draw)(QPainter&, int size, bool lit);
 };
 
-constexpr std::array<GlyphInfo, 5> kGlyphs{{
+constexpr std::array<GlyphInfo, 5> Glyphs{{
     {GlyphKind::Load, 28, DrawLoad},
     {GlyphKind::ArrowLeft, 16, DrawLeft},
     {GlyphKind::ArrowRight, 16, DrawRight},
@@ -72,10 +72,10 @@ constexpr std::array<GlyphInfo, 5> kGlyphs{{
 }};
 
 const GlyphInfo& InfoOf(GlyphKind kind) {
-    for (const GlyphInfo& g : kGlyphs)
+    for (const GlyphInfo& g : Glyphs)
         if (g.kind == kind)
             return g;
-    return kGlyphs[0];
+    return Glyphs[0];
 }
 
 // Disabled: the glyph in pale greys, as the toolkit greys a picture.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/GameContext.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace rollopack::display {
+
+// The order board: the offer under the cursor, or the standing offer at cursor 0.
+void ShowOrders(GameContext& game);
+
+// Stock entry k as the list box shows it: "07. 250 soap bars". The two digits
+// in front keep the sorted list box in stock order.
+std::string StockLine(const GameContext& game, int32_t k);
+// The entry number a stock line begins with, "01" to "99"; empty for any other line.
+std::optional<int32_t> StockEntryOfLine(const std::string& line);
+// The list box from the stock entries; recomputes StockTotal.
+void RebuildStockList(GameContext& game);
+// No entry selected: Image48 "60.jpg", Label190 "-".
+void ResetSelectedEntry(GameContext& game);
+
+} // namespace rollopack::display

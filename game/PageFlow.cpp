@@ -1,0 +1,60 @@
+#include "display/Pages.h"
+#include "game/Engine.h"
+
+#include <array>
+
+namespace rollopack {
+
+namespace {
+
+enum class ClockSwitch { On, Off };
+
+struct NavRule {
+    NavButton Button;
+    const char* Page; // nullptr: the button closes the window
+    ClockSwitch Clock;
+};
+
+// Every page but the main page pauses the game, except the levels page after
+// NEW GAME: the held game runs on behind it.
+constexpr std::array<NavRule, 12> NavRules{{
+    {NavButton::Continue, page::Main, ClockSwitch::On},
+    {NavButton::NewGame, page::Levels, ClockSwitch::On},
+    {NavButton::Exit, nullptr, ClockSwitch::Off},
+    {NavButton::Menu, page::Title, ClockSwitch::Off},
+    {NavButton::MachineryShop, page::Shop, ClockSwitch::Off},
+    {NavButton::Publicity, page::Publicity, ClockSwitch::Off},
+    {NavButton::Building, page::Building, ClockSwitch::Off},
+    {NavButton::WrapRollShop, page::FoilShop, ClockSwitch::Off},
+    {NavButton::BackFromShop, page::Main, ClockSwitch::On},
+    {NavButton::BackFromPublicity, page::Main, ClockSwitch::On},
+    {NavButton::BackFromBuilding, page::Main, ClockSwitch::On},
+    {NavButton::BackFromFoilShop, page::Main, ClockSwitch::On},
+}};
+
+} // namespace
+
+void Engine::Navigate(NavButton button) {
+    for (const NavRule& rule : NavRules) {
+        if (rule.Button != button)
+            continue;
+        if (!rule.Page) {
+            // EXIT: no question, nothing saved.
+            screen.CloseWindow();
+            return;
+        }
+        screen.SetActivePage(rule.Page);
+        if (rule.Clock == ClockSwitch::On)
+            clock.Enable();
+        else
+            clock.Disable();
+        return;
+    }
+}
+
+void Engine::ShowMainAndRun() {
+    screen.SetActivePage(page::Main);
+    clock.Enable();
+}
+
+} // namespace rollopack

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/GameContext.h"
+
+#include <cstdint>
+
+namespace rollopack::machines {
+
+// One tick of one place: wear, loss, production and a finished job.
+void RunPlace(GameContext& game, int32_t place);
+
+} // namespace rollopack::machines

@@ -1,7 +1,0 @@
-#include "tools/pictures/PictureResources.h"
-
-#include <QtGlobal>
-
-void InitPictureResources() {
-    Q_INIT_RESOURCE(pictures);
-}
