@@ -120,12 +120,29 @@ void GoalReached(Engine& e, const GoalRow& goal) {
     }
 }
 
+// A tick whose step fails ends, not the game: no step before the goal check
+// stops the clock, so it comes back on.
+class ClockBackOnFailure {
+public:
+    explicit ClockBackOnFailure(Clock& clock) : clock_(clock) {}
+    ~ClockBackOnFailure() {
+        if (armed_)
+            clock_.Enable();
+    }
+    void Disarm() { armed_ = false; }
+
+private:
+    Clock& clock_;
+    bool armed_ = true;
+};
+
 } // namespace
 
 // Timer1Timer. The timer is off for the whole tick, so its message boxes let no
 // other tick in; it comes back on only when the game goes on.
 void Engine::Tick() {
     clock.Disable();
+    ClockBackOnFailure onFailure(clock);
     state_.DayTick = AddClamped(state_.DayTick, 1);
     bool mecBigSeen = false;
     for (int place = 1; place <= PlaceCount; ++place) {
@@ -144,6 +161,7 @@ void Engine::Tick() {
                                        .Saldo = state_.Saldo,
                                        .StockCount = state_.StockCount,
                                        .MecBigSeen = mecBigSeen});
+    onFailure.Disarm();
     if (goal)
         GoalReached(*this, *goal);
     else
