@@ -2,6 +2,7 @@
 
 #include "core/Engine.h"
 #include "core/Random.h"
+#include "ui/KeyRepeatFilter.h"
 #include "ui/QtClock.h"
 #include "ui/QtScreen.h"
 
@@ -9,7 +10,9 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
+class QKeyEvent;
 class QStackedWidget;
 
 namespace rollopack::ui {
@@ -39,7 +42,8 @@ public:
     QStackedWidget* pageControl() const { return PageControl1; }
     bool activated() const { return activated_; }
 
-    // The new game at the first activation; later activations do nothing.
+    // The new game, once: right after the window is first shown, or at the first
+    // input to it if that comes sooner. Later calls do nothing.
     void FormActivate();
     // Key release seen before the focused control.
     void FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
@@ -87,22 +91,39 @@ public:
     void LevelButtonClick(int level);
     void VrAnimateClick(int difficulty);
 
+signals:
+    // A press on a page's background asks the window system to move the window.
+    void systemMoveRequested();
+
 protected:
-    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Dragging the borderless window by its pages' background.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void FormCreate();
     void BuildPages();
     void WireHandlers();
-    void CentreOnDesktop();
+    void PlaceOnDesktop();
+    bool IsInputToThisWindow(QObject* watched, QEvent* event) const;
+    void PreviewKey(QObject* watched, QKeyEvent* key);
+    bool OnControl(const QPoint& pos) const;
     // The one place where the game's errors end: the error box, then the pictures
-    // that could not be read.
+    // that could not be read. Nothing thrown goes further.
     template <typename Action> void Boundary(Action&& action);
 
     QStackedWidget* PageControl1 = nullptr;
     QWidget* listBox1Viewport_ = nullptr;
     bool activated_ = false;
+    bool setUpPosted_ = false;
+    bool inTimer_ = false;
+    KeyRepeatFilter keyRepeats_;
+    // Where the pointer holds the window while it is dragged without the window
+    // system's help.
+    std::optional<QPoint> dragOffset_;
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_ = nullptr;
     std::unique_ptr<Random> random_;

@@ -4,8 +4,7 @@
 #include "tools/script/ControlState.h"
 #include "tools/script/ScriptDialogs.h"
 #include "ui/Form1.h"
-#include "ui/widgets/FrameAnimation.h"
-#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/ClickableWidget.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -134,18 +133,15 @@ bool ScriptRunner::Reachable(const std::string& name, QWidget* control) {
 void ScriptRunner::Click(const std::string& args) {
     QWidget* control = Control(args);
     auto* button = qobject_cast<QAbstractButton*>(control);
-    auto* picture = qobject_cast<ui::PictureBox*>(control);
-    auto* animation = qobject_cast<ui::FrameAnimation*>(control);
-    if (!button && !picture && !animation)
+    auto* clickable = qobject_cast<ui::ClickableWidget*>(control);
+    if (!button && !clickable)
         throw Unreadable{args + " cannot be clicked"};
     if (!Reachable(args, control))
         return;
     if (button)
         button->click();
-    else if (picture)
-        picture->click();
     else
-        animation->click();
+        clickable->click();
 }
 
 void ScriptRunner::Answer(const std::string& args) {
@@ -175,30 +171,18 @@ void ScriptRunner::Tick(const std::string& args) {
 }
 
 void ScriptRunner::Key(const std::string& args) {
-    Qt::KeyboardModifiers modifiers;
-    std::string rest = args;
-    static const std::pair<const char*, Qt::KeyboardModifier> Prefixes[] = {
-        {"ctrl+", Qt::ControlModifier}, {"shift+", Qt::ShiftModifier}, {"alt+", Qt::AltModifier}};
-    for (bool found = true; found;) {
-        found = false;
-        for (const auto& [prefix, modifier] : Prefixes) {
-            const std::string p = prefix;
-            if (rest.size() > p.size() &&
-                QString::fromStdString(rest.substr(0, p.size()))
-                        .compare(QString::fromLatin1(prefix), Qt::CaseInsensitive) == 0) {
-                modifiers |= modifier;
-                rest = rest.substr(p.size());
-                found = true;
-            }
-        }
-    }
-    const QKeySequence sequence = QKeySequence::fromString(QString::fromStdString(rest));
-    if (rest.empty() || sequence.count() != 1 || sequence[0].keyboardModifiers() != Qt::NoModifier)
+    // "ctrl+F9": one key with its modifiers, in the portable key sequence text.
+    const QKeySequence sequence =
+        QKeySequence::fromString(QString::fromStdString(args), QKeySequence::PortableText);
+    constexpr Qt::KeyboardModifiers Allowed =
+        Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown ||
+        (sequence[0].keyboardModifiers() & ~Allowed) != Qt::NoModifier)
         throw Unreadable{"expected a key"};
     QWidget* target = QApplication::focusWidget();
     if (!target || target->window() != &form_)
         target = &form_;
-    QKeyEvent release(QEvent::KeyRelease, sequence[0].key(), modifiers);
+    QKeyEvent release(QEvent::KeyRelease, sequence[0].key(), sequence[0].keyboardModifiers());
     QApplication::sendEvent(target, &release);
 }
 
