@@ -2,7 +2,9 @@
 # Installs the Debian packages the build needs, but only those that are missing.
 set -euo pipefail
 packages=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-          libturbojpeg0-dev libjpeg62-turbo-dev fonts-liberation2 libgtest-dev)
+          libturbojpeg0-dev libjpeg62-turbo-dev fonts-liberation2 libgtest-dev
+          # the tests on a real X server: the server, a window manager, the player's hands
+          python3 xvfb openbox xdotool x11-xserver-utils x11-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

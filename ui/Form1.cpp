@@ -184,11 +184,15 @@ void Form1::FormActivate() {
 
 void Form1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (activated_ || setUpPosted_)
+        return;
+    setUpPosted_ = true;
+    // The first control in tab order has the focus from the start, whether or not
+    // the window system ever activates the window.
+    if (!focusWidget())
+        focusNextPrevChild(true);
     // Queued, so that the window is on the screen when the set-up's boxes appear.
-    if (!activated_ && !setUpPosted_) {
-        setUpPosted_ = true;
-        QMetaObject::invokeMethod(this, &Form1::FormActivate, Qt::QueuedConnection);
-    }
+    QMetaObject::invokeMethod(this, &Form1::FormActivate, Qt::QueuedConnection);
 }
 
 bool Form1::IsInputToThisWindow(QObject* watched, QEvent* event) const {
@@ -211,13 +215,19 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+QWidget* Form1::KeyTarget() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == this)
+        return focus;
+    // Not active (no window manager gave it the focus): the window's own focus.
+    return focusWidget() ? focusWidget() : this;
+}
+
 // Key preview: the window sees each key before the focused control.
 void Form1::PreviewKey(QObject* watched, QKeyEvent* key) {
     // Each key event passes the filter once per widget it propagates to: only
     // its first receiver counts.
-    QWidget* first = QApplication::focusWidget();
-    if (!first || first->window() != this)
-        first = this;
+    QWidget* first = KeyTarget();
     if (watched != first)
         return;
     const auto time = static_cast<quint64>(key->timestamp());
@@ -243,22 +253,35 @@ void Form1::mousePressEvent(QMouseEvent* event) {
         return;
     }
     event->accept();
-    emit systemMoveRequested();
-    if (QWindow* window = windowHandle(); window && window->startSystemMove())
-        return;
-    // No window manager that moves windows: the window follows the pointer itself.
-    dragOffset_ = event->globalPosition().toPoint() - pos();
+    drag_ = Drag{event->globalPosition().toPoint(), std::nullopt};
 }
 
+// The move begins once the pointer has gone a little way, so that a click on the
+// background is only a click.
 void Form1::mouseMoveEvent(QMouseEvent* event) {
-    if (dragOffset_ && event->buttons().testFlag(Qt::LeftButton))
-        move(event->globalPosition().toPoint() - *dragOffset_);
-    else
+    if (!drag_ || !event->buttons().testFlag(Qt::LeftButton)) {
         QWidget::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint pointer = event->globalPosition().toPoint();
+    if (drag_->offset) {
+        move(pointer - *drag_->offset);
+        return;
+    }
+    if ((pointer - drag_->start).manhattanLength() < QApplication::startDragDistance())
+        return;
+    emit systemMoveRequested();
+    if (QWindow* window = windowHandle(); window && window->startSystemMove()) {
+        drag_.reset(); // the window manager has it now
+        return;
+    }
+    // No window manager that moves windows: the window follows the pointer itself.
+    drag_->offset = drag_->start - pos();
+    move(pointer - *drag_->offset);
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent* event) {
-    dragOffset_.reset();
+    drag_.reset();
     QWidget::mouseReleaseEvent(event);
 }
 

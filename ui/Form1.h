@@ -39,6 +39,8 @@ public:
     Engine& engine() { return *engine_; }
     QtScreen& screen() { return *screen_; }
     QtClock& clock() { return *clock_; }
+    // The widget a key typed now goes to first.
+    QWidget* KeyTarget();
     QStackedWidget* pageControl() const { return PageControl1; }
     bool activated() const { return activated_; }
 
@@ -92,7 +94,7 @@ public:
     void VrAnimateClick(int difficulty);
 
 signals:
-    // A press on a page's background asks the window system to move the window.
+    // Dragging a page's background asks the window system to move the window.
     void systemMoveRequested();
 
 protected:
@@ -121,9 +123,13 @@ private:
     bool setUpPosted_ = false;
     bool inTimer_ = false;
     KeyRepeatFilter keyRepeats_;
-    // Where the pointer holds the window while it is dragged without the window
-    // system's help.
-    std::optional<QPoint> dragOffset_;
+    // A press on the background: where it began, and once the window follows the
+    // pointer without the window system's help, where the pointer holds it.
+    struct Drag {
+        QPoint start;
+        std::optional<QPoint> offset;
+    };
+    std::optional<Drag> drag_;
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_ = nullptr;
     std::unique_ptr<Random> random_;

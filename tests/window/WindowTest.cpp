@@ -1,4 +1,5 @@
 #include "tests/window/WindowFixture.h"
+#include "ui/WindowPlacement.h"
 #include "ui/widgets/PictureBox.h"
 
 #include <QAbstractButton>
@@ -6,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QSignalSpy>
 
 #include <stdexcept>
@@ -24,6 +26,35 @@ protected:
     }
     void ReleaseAt(const QPoint& pos) {
         QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+    }
+    // A mouse event at a point of the screen, to the widget under it.
+    void SendMouse(QEvent::Type type, const QPoint& global, Qt::MouseButton button,
+                   Qt::MouseButtons held) {
+        QWidget* under = form->childAt(form->mapFromGlobal(global));
+        QWidget* target = under ? under : form.get();
+        QMouseEvent event(type, QPointF(target->mapFromGlobal(global)), QPointF(global), button,
+                          held, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+    // Presses at a point of the window, moves the pointer by `by` in steps, releases.
+    // The pointer's way is fixed on the screen before the window can move.
+    void Drag(const QPoint& at, const QPoint& by) {
+        const QPoint pointer = form->mapToGlobal(at);
+        QWidget* grabber = form->childAt(at);
+        PressAt(at);
+        // The widget that took the press gets the moves, wherever the pointer is.
+        QWidget* target =
+            QWidget::mouseGrabber() ? QWidget::mouseGrabber() : (grabber ? grabber : form.get());
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint global = pointer + by * step / 4;
+            QMouseEvent move(QEvent::MouseMove, QPointF(target->mapFromGlobal(global)),
+                             QPointF(global), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &move);
+        }
+        const QPoint end = pointer + by;
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(target->mapFromGlobal(end)),
+                            QPointF(end), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
     }
 };
 
@@ -89,43 +120,36 @@ TEST_F(WindowTest, ExitClosesTheWindow) {
     EXPECT_FALSE(form->isVisible());
 }
 
-// The window is borderless: a press on a page's background moves it.
-TEST_F(WindowTest, APressOnTheBackgroundMovesTheWindowAPressOnAControlDoesNot) {
+// The window is borderless: dragging a page's background moves it; a click does
+// not, nor does a drag that starts on a control.
+TEST_F(WindowTest, DraggingTheBackgroundMovesTheWindowAControlDoesNot) {
     QSignalSpy moves(form.get(), &Form1::systemMoveRequested);
     const QPoint titlePicture(100, 300); // Image43, a picture without a handler
     const QPoint versionLabel = CentreOf(Find("Label183"));
     const QPoint load = CentreOf(Find("ColorButton51"));
+    PressAt(titlePicture);
+    ReleaseAt(titlePicture);
+    EXPECT_EQ(moves.count(), 0);
     for (const QPoint& background : {titlePicture, versionLabel}) {
-        PressAt(background);
-        ReleaseAt(background);
+        Drag(background, QPoint(30, 20));
+        form->move(PlaceWindow(QGuiApplication::primaryScreen()->availableGeometry(),
+                               form->frameGeometry().size()));
     }
     EXPECT_EQ(moves.count(), 2);
-    PressAt(load);
-    Find("ColorButton51")->setEnabled(false);
-    ReleaseAt(load);
+    Drag(load, QPoint(30, 20));
     // A disabled control is still no background.
-    PressAt(load);
-    ReleaseAt(load);
+    Find("ColorButton51")->setEnabled(false);
+    Drag(load, QPoint(30, 20));
     EXPECT_EQ(moves.count(), 2);
 }
 
 // Where the window system cannot move the window, it follows the pointer itself.
-TEST_F(WindowTest, DraggingTheBackgroundMovesTheWindowByThePointersWay) {
+TEST_F(WindowTest, WithoutAWindowManagerTheWindowFollowsThePointer) {
     const QPoint start = form->pos();
-    const QPoint at(100, 300);
-    const QPoint pointer = form->mapToGlobal(at);
-    PressAt(at);
-    // The pointer goes 40 right and 25 down; the window follows it.
-    auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
-        const QPoint global = pointer + QPoint(40, 25);
-        QMouseEvent event(type, QPointF(form->mapFromGlobal(global)), QPointF(global), button, held,
-                          Qt::NoModifier);
-        QApplication::sendEvent(form.get(), &event);
-    };
-    send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    Drag(QPoint(100, 300), QPoint(40, 25));
     EXPECT_EQ(form->pos(), start + QPoint(40, 25));
-    send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    // The button is up: moving the pointer moves nothing.
+    SendMouse(QEvent::MouseMove, form->mapToGlobal(QPoint(300, 300)), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(form->pos(), start + QPoint(40, 25));
 }
 
@@ -196,7 +220,7 @@ TEST_F(FirstInputTest, ALoadAsTheFirstActionIsNotUndoneByTheSetUp) {
 
 TEST_F(FirstInputTest, AKeyBeforeTheSetUpMeetsTheNewGameFirst) {
     Open(false);
-    QTest::keyClick(form.get(), Qt::Key_F9, Qt::ControlModifier);
+    QTest::keyClick(form->windowHandle(), Qt::Key_F9, Qt::ControlModifier);
     EXPECT_EQ(S().Saldo, 11000);
     QTest::qWait(20);
     EXPECT_EQ(S().Saldo, 11000);

@@ -179,9 +179,7 @@ void ScriptRunner::Key(const std::string& args) {
     if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown ||
         (sequence[0].keyboardModifiers() & ~Allowed) != Qt::NoModifier)
         throw Unreadable{"expected a key"};
-    QWidget* target = QApplication::focusWidget();
-    if (!target || target->window() != &form_)
-        target = &form_;
+    QWidget* target = form_.KeyTarget();
     QKeyEvent release(QEvent::KeyRelease, sequence[0].key(), sequence[0].keyboardModifiers());
     QApplication::sendEvent(target, &release);
 }
