@@ -71,16 +71,24 @@ class Desktop:
                         QT_QPA_PLATFORM="xcb", HOME=work)
         self.env.pop("WAYLAND_DISPLAY", None)
         # The server repeats held keys, as a desktop does.
-        self.run("xset", "r", "on")
+        wait_for("the X server", lambda: subprocess.run(
+            ["xset", "r", "on"], env=self.env, capture_output=True).returncode == 0)
         if wm == "openbox":
+            self.start_openbox()
+
+    def start_openbox(self):
+        # Now and then openbox cannot open a display that has just come up: try again.
+        for attempt in range(3):
             openbox = self.start(["openbox", "--sm-disable"], env=self.env)
             wait_for("openbox", lambda: openbox.poll() is not None or "window id" in self.run(
                 "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False))
-            if openbox.poll() is not None:
-                raise Failure("openbox ended at once; see openbox.log")
+            if openbox.poll() is None:
+                return
+            time.sleep(0.5)
+        raise Failure("openbox ended at once; see openbox.log")
 
     def start(self, command, **kwargs):
-        log = open(os.path.join(self.work, os.path.basename(command[0]) + ".log"), "w")
+        log = open(os.path.join(self.work, os.path.basename(command[0]) + ".log"), "a")
         process = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT, **kwargs)
         self.processes.append(process)
         return process

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <turbojpeg.h>
 
 namespace rollopack::ui::test {
@@ -88,6 +90,10 @@ struct KindCase {
     JpegKind kind;
     bool colour;
 };
+
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class JpegKindTest : public ::testing::TestWithParam<KindCase> {};
 

@@ -29,6 +29,10 @@ struct WalkRow {
     std::function<void(Walk&)> check;
 };
 
+void PrintTo(const WalkRow& row, std::ostream* os) {
+    *os << row.control;
+}
+
 class Walk : public WindowFixture {
 public:
     using WindowFixture::Control;

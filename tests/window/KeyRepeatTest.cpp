@@ -23,6 +23,10 @@ struct RepeatCase {
     int counted; // releases that count
 };
 
+void PrintTo(const RepeatCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // A key held from 100 to 2000 ms repeats from 760 ms on as release-press pairs
 // with one timestamp each; the toolkit marks some of them, not all.
 const std::vector<KeyStep> Held = {

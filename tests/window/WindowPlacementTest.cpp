@@ -12,6 +12,10 @@ struct PlacementCase {
     QPoint topLeft;
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class WindowPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
 
 // The window is 975 x 632 without a frame.
