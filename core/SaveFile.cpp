@@ -91,7 +91,8 @@ void ValidateSave(const GameState& s) {
         const MachineSlot& slot = s.Slots[i];
         const std::string name = Element("Slots", i);
         check.InRange(name + ".Model", slot.Model, 0, ModelCount);
-        if (slot.JobItem > 0) {
+        // Only a machine holds a job: the job fields of an empty place index nothing.
+        if (slot.Model > 0 && slot.JobItem > 0) {
             check.InRange(name + ".JobItem", slot.JobItem, 1, MaxItems);
             check.InRange(name + ".JobFoil", slot.JobFoil, 1, FoilCount);
         }

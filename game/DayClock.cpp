@@ -65,6 +65,22 @@ void GoalReached(GameContext& game, const GoalRow& goal) {
     }
 }
 
+// A tick whose step fails ends, not the game: no step before the goal check
+// stops the clock, so it comes back on.
+class ClockBackOnFailure {
+public:
+    explicit ClockBackOnFailure(Clock& clock) : clock_(clock) {}
+    ~ClockBackOnFailure() {
+        if (armed_)
+            clock_.Enable();
+    }
+    void Disarm() { armed_ = false; }
+
+private:
+    Clock& clock_;
+    bool armed_ = true;
+};
+
 } // namespace
 
 // Timer1Timer. The timer is off for the whole tick, so its message boxes let no
@@ -72,6 +88,7 @@ void GoalReached(GameContext& game, const GoalRow& goal) {
 void Engine::Tick() {
     GameState& s = game_.state;
     clock.Disable();
+    ClockBackOnFailure onFailure(clock);
     s.DayTick = AddClamped(s.DayTick, 1);
     bool mecBigSeen = false;
     for (int place = 1; place <= PlaceCount; ++place) {
@@ -87,6 +104,7 @@ void Engine::Tick() {
 
     const GoalRow* goal = ReachedGoal(
         {.Level = s.Level, .Saldo = s.Saldo, .StockCount = s.StockCount, .MecBigSeen = mecBigSeen});
+    onFailure.Disarm();
     if (goal)
         GoalReached(game_, *goal);
     else

@@ -13,12 +13,31 @@ namespace rollopack::shops {
 
 namespace {
 
+// Characters 2 to 4 of a UTF-8 text (fewer when it is shorter), as bytes.
+std::string_view Characters2To4(std::string_view text) {
+    std::size_t start = text.size();
+    std::size_t end = text.size();
+    int character = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // A continuation byte belongs to the character before it.
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            continue;
+        ++character;
+        if (character == 2)
+            start = i;
+        if (character == 5) {
+            end = i;
+            break;
+        }
+    }
+    return text.substr(start, end - start);
+}
+
 // The foil a combo text names by characters 2 to 4, as the foil names have
 // them ("300" for F300, "100" for F1000, "120" for F1200); anything unknown,
 // a short text included, is F200.
 int32_t FoilOfComboText(const std::string& text) {
-    const std::string_view digits =
-        text.size() > 1 ? std::string_view(text).substr(1, 3) : std::string_view();
+    const std::string_view digits = Characters2To4(text);
     for (int32_t f = 1; f <= FoilCount; ++f)
         if (std::string_view(Foils()[f].Name).substr(1, 3) == digits)
             return f;

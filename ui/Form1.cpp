@@ -1,22 +1,27 @@
 #include "ui/Form1.h"
 
-#include "core/Errors.h"
 #include "display/Pages.h"
 #include "resources/PictureResources.h"
+#include "ui/ControlLog.h"
 #include "ui/HandlerTable.h"
 #include "ui/PageBuilder.h"
 #include "ui/QtDialogs.h"
+#include "ui/WindowPlacement.h"
 #include "ui/pages/Pages.h"
-#include "ui/widgets/FrameAnimation.h"
-#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/ClickableWidget.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
-#include <QDebug>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QWindow>
+
+#include <exception>
 
 namespace rollopack::ui {
 
@@ -38,6 +43,33 @@ const PageTable Pages[] = {
 
 int TagOf(QObject* control) {
     return control ? control->property("tag").toInt() : 0;
+}
+
+// What a player does to the window, as against what merely happens to it.
+bool IsInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A widget the player works with, as against the background it stands on.
+bool IsControl(const QWidget* w) {
+    if (const auto* clickable = qobject_cast<const ClickableWidget*>(w))
+        return clickable->clickable();
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractScrollArea*>(w);
 }
 
 } // namespace
@@ -70,7 +102,7 @@ Form1::Form1(const FormOptions& options) {
         engine_->SetSaveFile(options.saveFile.toStdString());
 
     WireHandlers();
-    // Key preview: the window sees every key before the focused control.
+    // Key preview, the list box's mouse releases and the guard of the first input.
     qApp->installEventFilter(this);
     FormCreate();
 }
@@ -101,8 +133,8 @@ void Form1::WireHandlers() {
     for (const HandlerBinding& binding : HandlerBindings()) {
         QWidget* control = screen_->Find(binding.control);
         if (!control) {
-            qWarning() << "no control" << QString::fromStdString(binding.control)
-                       << "for its handler";
+            qCCritical(lcControls)
+                << "no control" << QString::fromStdString(binding.control) << "for its handler";
             continue;
         }
         auto run = [this, binding, control] {
@@ -114,22 +146,21 @@ void Form1::WireHandlers() {
         };
         if (auto* button = qobject_cast<QAbstractButton*>(control))
             connect(button, &QAbstractButton::clicked, this, run);
-        else if (auto* picture = qobject_cast<PictureBox*>(control))
-            connect(picture, &PictureBox::clicked, this, run);
-        else if (auto* animation = qobject_cast<FrameAnimation*>(control))
-            connect(animation, &FrameAnimation::clicked, this, run);
-        else if (auto* list = qobject_cast<QListWidget*>(control)) {
+        else if (auto* clickable = qobject_cast<ClickableWidget*>(control))
+            connect(clickable, &ClickableWidget::clicked, this, run);
+        else if (auto* list = qobject_cast<QListWidget*>(control))
+            // The application-wide filter sees its mouse releases, once each.
             listBox1Viewport_ = list->viewport();
-            listBox1Viewport_->installEventFilter(this);
-        } else
-            qWarning() << "control" << control->objectName() << "cannot be clicked";
+        else
+            qCCritical(lcControls) << "control" << control->objectName() << "cannot be clicked";
     }
 }
 
 template <typename Action> void Form1::Boundary(Action&& action) {
     try {
         action();
-    } catch (const GameError& e) {
+    } catch (const std::exception& e) {
+        // The game's own errors, and whatever else a handler lets out.
         dialogs_->Error(e.what());
     }
     engine_->ReportPictureErrors();
@@ -137,12 +168,12 @@ template <typename Action> void Form1::Boundary(Action&& action) {
 
 void Form1::FormCreate() {
     Boundary([this] { engine_->FormCreate(); });
-    CentreOnDesktop();
+    PlaceOnDesktop();
 }
 
-void Form1::CentreOnDesktop() {
+void Form1::PlaceOnDesktop() {
     if (QScreen* desktop = QGuiApplication::primaryScreen())
-        move(desktop->availableGeometry().center() - rect().center());
+        move(PlaceWindow(desktop->availableGeometry(), frameGeometry().size()));
 }
 
 void Form1::FormActivate() {
@@ -152,27 +183,107 @@ void Form1::FormActivate() {
     Boundary([this] { engine_->NewGame(); });
 }
 
-bool Form1::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
-    return QWidget::event(event);
+void Form1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (activated_ || setUpPosted_)
+        return;
+    setUpPosted_ = true;
+    // The first control in tab order has the focus from the start, whether or not
+    // the window system ever activates the window.
+    if (!focusWidget())
+        focusNextPrevChild(true);
+    // Queued, so that the window is on the screen when the set-up's boxes appear.
+    QMetaObject::invokeMethod(this, &Form1::FormActivate, Qt::QueuedConnection);
+}
+
+bool Form1::IsInputToThisWindow(QObject* watched, QEvent* event) const {
+    if (!IsInput(event->type()))
+        return false;
+    if (watched->isWidgetType())
+        return static_cast<QWidget*>(watched)->window() == this;
+    return watched == windowHandle();
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease) {
-        // Each key event passes the filter once per widget it propagates to:
-        // only its first receiver counts.
-        QWidget* first = QApplication::focusWidget();
-        if (!first || first->window() != this)
-            first = this;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        // A held key repeats its presses, not its release.
-        if (watched == first && !key->isAutoRepeat())
-            FormKeyUp(key->key(), key->modifiers());
-    } else if (event->type() == QEvent::MouseButtonRelease && watched == listBox1Viewport_) {
+    // Whatever the window system does about focus, the player's first action
+    // meets the new game and never comes before it.
+    if (!activated_ && IsInputToThisWindow(watched, event))
+        FormActivate();
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        PreviewKey(watched, static_cast<QKeyEvent*>(event));
+    else if (event->type() == QEvent::MouseButtonRelease && watched == listBox1Viewport_)
         ListBox1MouseUp();
-    }
     return QWidget::eventFilter(watched, event);
+}
+
+QWidget* Form1::KeyTarget() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == this)
+        return focus;
+    // Not active (no window manager gave it the focus): the window's own focus.
+    return focusWidget() ? focusWidget() : this;
+}
+
+// Key preview: the window sees each key before the focused control.
+void Form1::PreviewKey(QObject* watched, QKeyEvent* key) {
+    // Each key event passes the filter once per widget it propagates to: only
+    // its first receiver counts.
+    QWidget* first = KeyTarget();
+    if (watched != first)
+        return;
+    const auto time = static_cast<quint64>(key->timestamp());
+    if (key->type() == QEvent::KeyPress)
+        keyRepeats_.Press(key->key(), time, key->isAutoRepeat());
+    else if (keyRepeats_.Release(key->key(), time, key->isAutoRepeat()))
+        FormKeyUp(key->key(), key->modifiers());
+}
+
+bool Form1::OnControl(const QPoint& pos) const {
+    for (const QWidget* w = childAt(pos); w && w != this; w = w->parentWidget())
+        if (IsControl(w))
+            return true;
+    return false;
+}
+
+void Form1::mousePressEvent(QMouseEvent* event) {
+    // Only presses that no control took come here; a disabled control passes
+    // its press on, and is still no background.
+    const QPoint at = event->position().toPoint();
+    if (event->button() != Qt::LeftButton || OnControl(at)) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    drag_ = Drag{event->globalPosition().toPoint(), std::nullopt};
+}
+
+// The move begins once the pointer has gone a little way, so that a click on the
+// background is only a click.
+void Form1::mouseMoveEvent(QMouseEvent* event) {
+    if (!drag_ || !event->buttons().testFlag(Qt::LeftButton)) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint pointer = event->globalPosition().toPoint();
+    if (drag_->offset) {
+        move(pointer - *drag_->offset);
+        return;
+    }
+    if ((pointer - drag_->start).manhattanLength() < QApplication::startDragDistance())
+        return;
+    emit systemMoveRequested();
+    if (QWindow* window = windowHandle(); window && window->startSystemMove()) {
+        drag_.reset(); // the window manager has it now
+        return;
+    }
+    // No window manager that moves windows: the window follows the pointer itself.
+    drag_->offset = drag_->start - pos();
+    move(pointer - *drag_->offset);
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent* event) {
+    drag_.reset();
+    QWidget::mouseReleaseEvent(event);
 }
 
 void Form1::FormKeyUp(int key, Qt::KeyboardModifiers modifiers) {
@@ -184,6 +295,10 @@ void Form1::FormKeyUp(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void Form1::Timer1Timer() {
+    // No tick runs inside another, nor while a tick's error box is open.
+    if (inTimer_)
+        return;
+    const QScopedValueRollback busy(inTimer_, true);
     Boundary([this] { engine_->Tick(); });
 }
 

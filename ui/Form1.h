@@ -2,6 +2,7 @@
 
 #include "core/Random.h"
 #include "game/Engine.h"
+#include "ui/KeyRepeatFilter.h"
 #include "ui/QtClock.h"
 #include "ui/QtScreen.h"
 
@@ -9,7 +10,9 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
+class QKeyEvent;
 class QStackedWidget;
 
 namespace rollopack::ui {
@@ -37,10 +40,13 @@ public:
     Engine& engine() { return *engine_; }
     QtScreen& screen() { return *screen_; }
     QtClock& clock() { return *clock_; }
+    // The widget a key typed now goes to first.
+    QWidget* KeyTarget();
     QStackedWidget* pageControl() const { return PageControl1; }
     bool activated() const { return activated_; }
 
-    // The new game at the first activation; later activations do nothing.
+    // The new game, once: right after the window is first shown, or at the first
+    // input to it if that comes sooner. Later calls do nothing.
     void FormActivate();
     // Key release seen before the focused control.
     void FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
@@ -88,22 +94,43 @@ public:
     void LevelButtonClick(int level);
     void VrAnimateClick(int difficulty);
 
+signals:
+    // Dragging a page's background asks the window system to move the window.
+    void systemMoveRequested();
+
 protected:
-    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Dragging the borderless window by its pages' background.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void FormCreate();
     void BuildPages();
     void WireHandlers();
-    void CentreOnDesktop();
+    void PlaceOnDesktop();
+    bool IsInputToThisWindow(QObject* watched, QEvent* event) const;
+    void PreviewKey(QObject* watched, QKeyEvent* key);
+    bool OnControl(const QPoint& pos) const;
     // The one place where the game's errors end: the error box, then the pictures
-    // that could not be read.
+    // that could not be read. Nothing thrown goes further.
     template <typename Action> void Boundary(Action&& action);
 
     QStackedWidget* PageControl1 = nullptr;
     QWidget* listBox1Viewport_ = nullptr;
     bool activated_ = false;
+    bool setUpPosted_ = false;
+    bool inTimer_ = false;
+    KeyRepeatFilter keyRepeats_;
+    // A press on the background: where it began, and once the window follows the
+    // pointer without the window system's help, where the pointer holds it.
+    struct Drag {
+        QPoint start;
+        std::optional<QPoint> offset;
+    };
+    std::optional<Drag> drag_;
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_ = nullptr;
     std::unique_ptr<Random> random_;

@@ -1,5 +1,6 @@
 #include "ui/QtScreen.h"
 
+#include "ui/ControlLog.h"
 #include "ui/TextLabel.h"
 #include "ui/widgets/BevelPanel.h"
 #include "ui/widgets/BlinkLed.h"
@@ -13,7 +14,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDebug>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
@@ -46,7 +46,7 @@ template <typename W> W* QtScreen::As(const std::string& control) const {
     QWidget* w = Find(control);
     W* typed = qobject_cast<W*>(w);
     if (!typed)
-        qWarning() << "no control" << Q(control) << "of the kind the game addresses";
+        qCCritical(lcControls) << "no control" << Q(control) << "of the kind the game addresses";
     return typed;
 }
 
@@ -61,7 +61,7 @@ void QtScreen::SetText(const std::string& control, const std::string& text) {
     else if (auto* combo = qobject_cast<QComboBox*>(w))
         combo->setEditText(Q(text));
     else
-        qWarning() << "no control with a caption named" << Q(control);
+        qCCritical(lcControls) << "no control with a caption named" << Q(control);
 }
 
 void QtScreen::SetVisible(const std::string& control, bool visible) {
@@ -87,7 +87,7 @@ void QtScreen::SetColor(const std::string& control, Rgb color) {
         w->setPalette(palette);
         w->setAutoFillBackground(true);
     } else {
-        qWarning() << "no control named" << Q(control);
+        qCCritical(lcControls) << "no control named" << Q(control);
     }
 }
 
@@ -186,7 +186,7 @@ void QtScreen::SetActivePage(const std::string& page) {
     if (sheet && pages_->indexOf(sheet) >= 0)
         pages_->setCurrentWidget(sheet);
     else
-        qWarning() << "no page named" << Q(page);
+        qCCritical(lcControls) << "no page named" << Q(page);
 }
 
 std::string QtScreen::ActivePage() const {

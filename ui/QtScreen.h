@@ -12,8 +12,8 @@ class QStackedWidget;
 namespace rollopack::ui {
 
 // The engine's screen on the Qt window: controls are found by their objectName.
-// A name that no control carries is a fault of the program; it is reported on
-// the debug output and otherwise ignored.
+// A name that no control carries is a fault of the program; it is reported in
+// lcControls (fatal in the tests) and otherwise ignored.
 class QtScreen : public Screen {
 public:
     QtScreen(QWidget* window, QStackedWidget* pages, QString appDir);

@@ -2,6 +2,7 @@
 #include "tests/engine/EngineFixture.h"
 
 #include <limits>
+#include <stdexcept>
 
 namespace rollopack::test {
 namespace {
@@ -337,6 +338,43 @@ TEST(TickBoxesTest, ShowWhileTheClockIsOff) {
                                "message: CONGRATULATIONS!! YOU DID IT!!! [clock off]"}));
     EXPECT_FALSE(clock.enabled);
 }
+
+// A step of the tick that fails ends the tick; the clock is as the steps left it.
+struct FailedTickCase {
+    const char* failingBox;
+    bool clockAfter;
+};
+
+class FailedTickTest : public ::testing::TestWithParam<FailedTickCase> {};
+
+TEST_P(FailedTickTest, LeavesTheClockAsTheStepsDecided) {
+    struct FailingDialogs : FakeDialogs {
+        std::string failOn;
+        void Message(const std::string& text) override {
+            if (text.find(failOn) != std::string::npos)
+                throw std::runtime_error("the box failed");
+            FakeDialogs::Message(text);
+        }
+    };
+    FakeScreen screen;
+    FakeClock clock;
+    FailingDialogs dialogs;
+    dialogs.failOn = GetParam().failingBox;
+    ScriptedRandom random;
+    Engine engine(screen, clock, dialogs, random, "/nonexistent/");
+    GameState& s = engine.State();
+    s.TicksPerDay = 0;
+    s.StockCount = 1;
+    s.Stock[1] = Order{.Qty = 1, .Item = 1, .Days = 0, .Price = 50, .Foil = 1};
+    s.Saldo = 100010; // 100,000 after the penalty
+    clock.enabled = true;
+    EXPECT_THROW(engine.Tick(), std::runtime_error);
+    EXPECT_EQ(clock.enabled, GetParam().clockAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, FailedTickTest,
+                         ::testing::Values(FailedTickCase{"penalty", true},
+                                           FailedTickCase{"CONGRATULATIONS", false}));
 
 struct KeyCase {
     bool f9, ctrl, shift, alt;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -116,7 +117,16 @@ class FakeDialogs : public Dialogs {
 public:
     std::vector<std::string> log;
     std::deque<bool> answers;
-    void Message(const std::string& text) override { log.push_back("message: " + text); }
+    // Runs before a message is recorded; it may throw, as a failing box would.
+    std::function<void(const std::string&)> onMessage;
+    // Runs after an error box is recorded, while it would be open.
+    std::function<void()> whileErrorOpen;
+
+    void Message(const std::string& text) override {
+        if (onMessage)
+            onMessage(text);
+        log.push_back("message: " + text);
+    }
     bool Question(const std::string& text) override {
         bool yes = true;
         if (!answers.empty()) {
@@ -126,7 +136,11 @@ public:
         log.push_back("question: " + text + (yes ? " -> yes" : " -> no"));
         return yes;
     }
-    void Error(const std::string& text) override { log.push_back("error: " + text); }
+    void Error(const std::string& text) override {
+        log.push_back("error: " + text);
+        if (whileErrorOpen)
+            whileErrorOpen();
+    }
 };
 
 // Hands out queued draws first, then the seeded generator's; records the range of

@@ -2,6 +2,7 @@
 #include "core/Errors.h"
 #include "core/StateVisit.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/engine/PlainUser.h"
 
 #include <iterator>
 #include <type_traits>
@@ -180,8 +181,12 @@ TEST(SaveLayoutTest, ValuesThatIndexNothingAreTakenAsWritten) {
     s.Stock[1].Days = -40;
     s.Slots[8].JobItem = 0;
     s.Slots[8].JobFoil = 99; // no job: not looked at
-    s.Offers[4].Foil = 0;    // beyond OfferCount
-    s.Stock[5].Item = 999;   // beyond StockCount
+    s.Slots[7].Model = 0;    // no machine: its stale job is not looked at
+    s.Slots[7].Running = false;
+    s.Slots[7].JobItem = 5000;
+    s.Slots[7].JobFoil = 0;
+    s.Offers[4].Foil = 0;  // beyond OfferCount
+    s.Stock[5].Item = 999; // beyond StockCount
     EXPECT_NO_THROW(ValidateSave(s));
 }
 
@@ -358,6 +363,22 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"Slots[5].JobFoil", 9}, RefusedCase{"TickInterval", 0},
                       RefusedCase{"TickInterval", -1000}));
 
+// A place without a machine holds no job, whatever its job fields still say.
+TEST_F(SaveFileTest, AnEmptyPlaceWithAStaleJobLoadsAndRuns) {
+    GameState file = DistinctState();
+    file.Slots[5].Model = 0;
+    file.Slots[5].Running = false;
+    file.Slots[5].JobItem = 7;
+    file.Slots[5].JobFoil = 0;
+    WriteBytes(SavePath(), EncodeSave(file));
+    EXPECT_EQ(LoadError(), "no error");
+    EXPECT_EQ(dialogs.log, std::vector<std::string>{"message: Game loaded!"});
+    EXPECT_EQ(S().Slots[5].JobItem, 0);
+    for (int i = 0; i < 30; ++i)
+        engine.Tick();
+    EXPECT_EQ(S().Slots[5].Model, 0);
+}
+
 TEST_F(SaveFileTest, ALinkAtTheTemporaryNameIsNotFollowed) {
     // Once SAVE wrote a fixed temporary name: a link there made it overwrite any file.
     const fs::path victim = appDir / "victim.txt";
@@ -422,17 +443,17 @@ TEST_F(SaveFileTest, AMissingSaveFolderIsAnInvalidFilename) {
 }
 
 TEST_F(SaveFileTest, AWriteProtectedSaveIsNotReplaced) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes whatever the permissions say";
     const std::vector<uint8_t> old = EncodeSave(GameState{});
     WriteBytes(SavePath(), old);
     fs::permissions(SavePath(), fs::perms::owner_read);
-    try {
-        engine.SaveButton();
-        FAIL() << "no error";
-    } catch (const FileError& e) {
-        EXPECT_STREQ(e.what(), "File access denied");
-    }
+    AsPlainUser(appDir, [&] {
+        try {
+            engine.SaveButton();
+            ADD_FAILURE() << "no error";
+        } catch (const FileError& e) {
+            EXPECT_STREQ(e.what(), "File access denied");
+        }
+    });
     EXPECT_EQ(ReadBytes(SavePath()), old);
     EXPECT_TRUE(dialogs.log.empty());
 }

@@ -1,4 +1,5 @@
 #include "ui/widgets/JpegLoader.h"
+#include "tests/ui/JpegFixtures.h"
 #include "tests/ui/RenderHelpers.h"
 
 #include <QDir>
@@ -7,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <turbojpeg.h>
 
 namespace rollopack::ui::test {
@@ -70,6 +73,81 @@ TEST(DecodeJpegTest, RefusesWhatIsNoWholeJpeg) {
                                 jpeg.left(jpeg.size() / 2), jpeg.left(jpeg.size() - 2)};
     for (const QByteArray& bytes : cases)
         EXPECT_FALSE(DecodeJpeg(bytes).has_value()) << bytes.size() << " bytes";
+}
+
+// Red, grey and blue bands: the grey shows whether black ink is read right.
+QImage ThreeBands() {
+    QImage img(48, 16, QImage::Format_RGB888);
+    QPainter p(&img);
+    p.fillRect(0, 0, 16, 16, Red);
+    p.fillRect(16, 0, 16, 16, QColor(0x80, 0x80, 0x80));
+    p.fillRect(32, 0, 16, 16, Blue);
+    return img;
+}
+
+struct KindCase {
+    const char* name;
+    JpegKind kind;
+    bool colour;
+};
+
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class JpegKindTest : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(JpegKindTest, DecodesToRgb) {
+    const QByteArray jpeg = MakeJpeg(ThreeBands(), GetParam().kind);
+    ASSERT_FALSE(jpeg.isEmpty());
+    const auto img = DecodeJpeg(jpeg);
+    ASSERT_TRUE(img.has_value());
+    EXPECT_EQ(img->size(), QSize(48, 16));
+    const QColor grey(0x80, 0x80, 0x80);
+    EXPECT_TRUE(Near(img->pixelColor(24, 8), grey, 6))
+        << img->pixelColor(24, 8).name().toStdString();
+    if (GetParam().colour) {
+        EXPECT_TRUE(Near(img->pixelColor(8, 8), Red, 16))
+            << img->pixelColor(8, 8).name().toStdString();
+        EXPECT_TRUE(Near(img->pixelColor(40, 8), Blue, 16))
+            << img->pixelColor(40, 8).name().toStdString();
+    } else {
+        const int red = qGray(Red.rgb());
+        EXPECT_TRUE(Near(img->pixelColor(8, 8), QColor(red, red, red), 6));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, JpegKindTest,
+                         ::testing::Values(KindCase{"Baseline", JpegKind::Baseline, true},
+                                           KindCase{"Progressive", JpegKind::Progressive, true},
+                                           KindCase{"Grayscale", JpegKind::Grayscale, false},
+                                           KindCase{"AdobeCmyk", JpegKind::AdobeCmyk, true},
+                                           KindCase{"AdobeYcck", JpegKind::AdobeYcck, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Up to 8192 pixels a side is a picture; more is a forged or absurd header.
+TEST(DecodeJpegTest, RefusesASideOver8192Pixels) {
+    auto plain = [](int w, int h) {
+        QImage img(w, h, QImage::Format_RGB888);
+        img.fill(Red);
+        return MakeJpeg(img, JpegKind::Grayscale);
+    };
+    EXPECT_TRUE(DecodeJpeg(plain(8192, 8)).has_value());
+    EXPECT_TRUE(DecodeJpeg(plain(8, 8192)).has_value());
+    EXPECT_FALSE(DecodeJpeg(plain(8193, 8)).has_value());
+    EXPECT_FALSE(DecodeJpeg(plain(8, 8193)).has_value());
+}
+
+// A small file whose header claims 65000 x 65000 pixels: refused at once.
+TEST(DecodeJpegTest, RefusesAHugeHeaderWithoutDecoding) {
+    QByteArray jpeg = MakeJpeg(ThreeBands(), JpegKind::Baseline);
+    const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(sof, 0);
+    for (int at : {5, 7}) { // height, then width, big-endian
+        jpeg[sof + at] = char(0xFD);
+        jpeg[sof + at + 1] = char(0xE8);
+    }
+    EXPECT_FALSE(DecodeJpeg(jpeg).has_value());
 }
 
 // A program folder with pictures, and a picture beside it that it must not reach.

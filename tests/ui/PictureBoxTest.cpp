@@ -1,6 +1,7 @@
 #include "ui/widgets/PictureBox.h"
 #include "tests/ui/RenderHelpers.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -89,6 +90,29 @@ TEST_F(PictureBoxTest, ClickWhenEnabledOnly) {
     box.setEnabled(false);
     QTest::mouseClick(&box, Qt::LeftButton);
     box.click();
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+// Without a handler a picture is background: its press goes on to the page under
+// it (and so to the window, which is dragged by it).
+TEST(ClickablePictureTest, OnlyAPictureWithAHandlerTakesThePress) {
+    struct Page : QWidget {
+        int presses = 0;
+        void mousePressEvent(QMouseEvent*) override { ++presses; }
+    } page;
+    page.resize(100, 100);
+    PictureBox picture(&page);
+    picture.setGeometry(10, 10, 50, 50);
+    page.show();
+    QTest::mousePress(&picture, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseRelease(&picture, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(page.presses, 1);
+    EXPECT_FALSE(picture.clickable());
+    QSignalSpy clicks(&picture, &PictureBox::clicked);
+    EXPECT_TRUE(picture.clickable());
+    QTest::mousePress(&picture, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseRelease(&picture, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(page.presses, 1);
     EXPECT_EQ(clicks.count(), 1);
 }
 

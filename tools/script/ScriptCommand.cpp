@@ -2,7 +2,6 @@
 
 #include "core/ParseNumber.h"
 
-#include <cctype>
 #include <cstdint>
 #include <utility>
 
@@ -28,33 +27,11 @@ std::string ControlName(const std::string& name) {
     return name;
 }
 
-bool StartsWithNoCase(const std::string& s, const std::string& prefix) {
-    if (s.size() <= prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i])
-            return false;
-    return true;
-}
-
+// The key's text ("ctrl+F9") is read by the window's key sequence parser.
 void ParseKey(const std::string& args, ScriptCommand& c) {
-    std::string rest = args;
-    for (bool found = true; found;) {
-        found = false;
-        for (auto [prefix, flag] : {std::pair<const char*, bool*>{"ctrl+", &c.ctrl},
-                                    {"shift+", &c.shift},
-                                    {"alt+", &c.alt}}) {
-            const std::string p = prefix;
-            if (StartsWithNoCase(rest, p)) {
-                *flag = true;
-                rest = rest.substr(p.size());
-                found = true;
-            }
-        }
-    }
-    if (rest.empty())
+    if (args.empty())
         throw Unreadable{"expected a key"};
-    c.name = rest;
+    c.name = args;
 }
 
 // "Catalog[N].Field" with N a decimal (a sign allowed) and one of the four fields;

@@ -16,12 +16,11 @@ enum class CommandKind { Click, Answer, Tick, Key, Select, Type, Show, State, Pa
 // the control exist, is the key known) is left to the runner.
 struct ScriptCommand {
     CommandKind kind = CommandKind::Page;
-    std::string name;                              // control, key, game value or file
-    std::string text;                              // type: the text; select: the line number's text
-    std::optional<long long> number;               // tick: count; select: line (when it is one)
-    bool yes = false;                              // answer
-    bool ctrl = false, shift = false, alt = false; // key
-    std::optional<int32_t> catalogIndex;           // state Catalog[N].Field
+    std::string name;                    // control, key, game value or file
+    std::string text;                    // type: the text; select: the line number's text
+    std::optional<long long> number;     // tick: count; select: line (when it is one)
+    bool yes = false;                    // answer
+    std::optional<int32_t> catalogIndex; // state Catalog[N].Field
     std::string catalogField;
 };
 

@@ -4,8 +4,7 @@
 #include "tools/script/ControlState.h"
 #include "tools/script/ScriptDialogs.h"
 #include "ui/Form1.h"
-#include "ui/widgets/FrameAnimation.h"
-#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/ClickableWidget.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -108,18 +107,15 @@ void ScriptRunner::Click(const ScriptCommand& c) {
     const std::string& args = c.name;
     QWidget* control = Control(args);
     auto* button = qobject_cast<QAbstractButton*>(control);
-    auto* picture = qobject_cast<ui::PictureBox*>(control);
-    auto* animation = qobject_cast<ui::FrameAnimation*>(control);
-    if (!button && !picture && !animation)
+    auto* clickable = qobject_cast<ui::ClickableWidget*>(control);
+    if (!button && !clickable)
         throw Unreadable{args + " cannot be clicked"};
     if (!Reachable(args, control))
         return;
     if (button)
         button->click();
-    else if (picture)
-        picture->click();
     else
-        animation->click();
+        clickable->click();
 }
 
 void ScriptRunner::Answer(const ScriptCommand& c) {
@@ -138,21 +134,17 @@ void ScriptRunner::Tick(const ScriptCommand& c) {
 }
 
 void ScriptRunner::Key(const ScriptCommand& c) {
-    Qt::KeyboardModifiers modifiers;
-    if (c.ctrl)
-        modifiers |= Qt::ControlModifier;
-    if (c.shift)
-        modifiers |= Qt::ShiftModifier;
-    if (c.alt)
-        modifiers |= Qt::AltModifier;
-    const std::string& rest = c.name;
-    const QKeySequence sequence = QKeySequence::fromString(QString::fromStdString(rest));
-    if (rest.empty() || sequence.count() != 1 || sequence[0].keyboardModifiers() != Qt::NoModifier)
+    const std::string& args = c.name;
+    // "ctrl+F9": one key with its modifiers, in the portable key sequence text.
+    const QKeySequence sequence =
+        QKeySequence::fromString(QString::fromStdString(args), QKeySequence::PortableText);
+    constexpr Qt::KeyboardModifiers Allowed =
+        Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown ||
+        (sequence[0].keyboardModifiers() & ~Allowed) != Qt::NoModifier)
         throw Unreadable{"expected a key"};
-    QWidget* target = QApplication::focusWidget();
-    if (!target || target->window() != &form_)
-        target = &form_;
-    QKeyEvent release(QEvent::KeyRelease, sequence[0].key(), modifiers);
+    QWidget* target = form_.KeyTarget();
+    QKeyEvent release(QEvent::KeyRelease, sequence[0].key(), sequence[0].keyboardModifiers());
     QApplication::sendEvent(target, &release);
 }
 

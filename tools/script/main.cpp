@@ -2,6 +2,7 @@
 #include "core/Random.h"
 #include "tools/script/ScriptDialogs.h"
 #include "tools/script/ScriptRunner.h"
+#include "ui/ControlLog.h"
 #include "ui/Form1.h"
 #include "ui/GameFolders.h"
 
@@ -76,6 +77,8 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
+    // A control the game names and the window lacks fails the script.
+    ui::MakeControlFaultsFatal();
     const QLocale locale(QString::fromStdString(args->locale));
     QLocale::setDefault(locale);
 
@@ -98,9 +101,9 @@ int main(int argc, char* argv[]) {
 
     ui::Form1 form(options);
     form.show();
+    // The event loop never runs here, so that no timer fires by itself; the
+    // set-up the window posted when it was shown runs now, before any command.
     QCoreApplication::sendPostedEvents();
-    // The event loop never runs here, so that no timer fires by itself: the
-    // first activation is made as the platform would make it.
     form.FormActivate();
 
     script::ScriptRunner runner(form, dialogs, std::cout, std::cerr);

@@ -1,13 +1,12 @@
 #include "ui/widgets/FrameAnimation.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 
 namespace rollopack::ui {
 
-FrameAnimation::FrameAnimation(QWidget* parent) : QWidget(parent) {
+FrameAnimation::FrameAnimation(QWidget* parent) : ClickableWidget(parent) {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(StepMs);
     connect(&timer_, &QTimer::timeout, this, &FrameAnimation::Step);
@@ -34,21 +33,6 @@ void FrameAnimation::setActive(bool on) {
 void FrameAnimation::Step() {
     frame_ = (frame_ + 1) % frames_;
     update();
-}
-
-void FrameAnimation::click() {
-    if (isEnabled())
-        emit clicked();
-}
-
-// Taking the press is what brings the release here.
-void FrameAnimation::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-}
-
-void FrameAnimation::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        click();
 }
 
 void FrameAnimation::paintEvent(QPaintEvent*) {

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "ui/widgets/ClickableWidget.h"
+
 #include <QImage>
 #include <QTimer>
-#include <QWidget>
 
 namespace rollopack::ui {
 
 // Shows one frame of a vertical strip of equal frames. Active, it steps to the
 // next frame every 200 ms, wrapping; inactive, it stands on the first frame.
-class FrameAnimation : public QWidget {
+class FrameAnimation : public ClickableWidget {
     Q_OBJECT
 public:
     static constexpr int StepMs = 200;
@@ -24,17 +25,8 @@ public:
     void setActive(bool on);
     int frame() const { return frame_; }
 
-public slots:
-    // As a mouse click: emits clicked() when enabled.
-    void click();
-
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void Step();

@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 
 #include <turbojpeg.h>
 
+#include <cstring>
 #include <memory>
 
 namespace rollopack::ui {
@@ -15,7 +17,7 @@ namespace {
 // Far above any picture of the game, and low enough that a forged header cannot
 // ask for gigabytes.
 constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
-constexpr qint64 MaxPixels = 32 * 1024 * 1024;
+constexpr int MaxSide = 8192;
 
 struct TjCloser {
     void operator()(void* h) const { tjDestroy(h); }
@@ -40,6 +42,47 @@ QString CanonicalInside(const QString& appDir, const QString& relPath) {
     return path.startsWith(prefix) ? path : QString();
 }
 
+// QImage::Format_RGB32 is 0xffRRGGBB in native byte order.
+constexpr int Rgb32Format = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? TJPF_BGRA : TJPF_ARGB;
+
+// Adobe's APP14 marker among the headers before the first scan. CMYK and YCCK
+// files from Adobe's programs store their values inverted (255 is no ink).
+bool HasAdobeMarker(const unsigned char* data, std::size_t size) {
+    std::size_t at = 2; // after SOI
+    while (at + 4 <= size && data[at] == 0xFF) {
+        const unsigned char marker = data[at + 1];
+        if (marker == 0xFF) { // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9) // the scan or the end
+            return false;
+        const std::size_t length = std::size_t{data[at + 2]} << 8 | data[at + 3];
+        if (length < 2)
+            return false;
+        if (marker == 0xEE && length >= 7 && at + 9 <= size &&
+            std::memcmp(data + at + 4, "Adobe", 5) == 0)
+            return true;
+        at += 2 + length;
+    }
+    return false;
+}
+
+// Turns C, M, Y, K bytes into 0xffRRGGBB, in place, without a colour profile.
+void CmykToRgb(QImage& image, bool inverted) {
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* line = image.scanLine(y);
+        auto* out = reinterpret_cast<QRgb*>(line);
+        for (int x = 0; x < image.width(); ++x) {
+            int v[4];
+            for (int i = 0; i < 4; ++i)
+                v[i] = inverted ? line[4 * x + i] : 255 - line[4 * x + i];
+            // v is the light each ink lets through; black ink dims all three.
+            out[x] = qRgb(v[0] * v[3] / 255, v[1] * v[3] / 255, v[2] * v[3] / 255);
+        }
+    }
+}
+
 } // namespace
 
 std::optional<QImage> DecodeJpeg(const QByteArray& bytes) {
@@ -53,16 +96,22 @@ std::optional<QImage> DecodeJpeg(const QByteArray& bytes) {
     int width = 0, height = 0, subsamp = 0, colorspace = 0;
     if (tjDecompressHeader3(tj.get(), data, size, &width, &height, &subsamp, &colorspace) != 0)
         return std::nullopt;
-    if (width <= 0 || height <= 0 || qint64{width} * height > MaxPixels)
+    // Checked before the picture's memory is taken.
+    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide)
         return std::nullopt;
-    QImage image(width, height, QImage::Format_RGB888);
+    QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         return std::nullopt;
+    const bool cmyk = colorspace == TJCS_CMYK || colorspace == TJCS_YCCK;
+    // Four bytes a pixel either way, so CMYK is turned into RGB in place.
+    const int format = cmyk ? TJPF_CMYK : Rgb32Format;
     // A warning (a truncated file among them) also fails: half a picture is no picture.
     if (tjDecompress2(tj.get(), data, size, image.bits(), width,
-                      static_cast<int>(image.bytesPerLine()), height, TJPF_RGB, 0) != 0)
+                      static_cast<int>(image.bytesPerLine()), height, format, 0) != 0)
         return std::nullopt;
-    return image.convertToFormat(QImage::Format_RGB32);
+    if (cmyk)
+        CmykToRgb(image, HasAdobeMarker(data, bytes.size()));
+    return image;
 }
 
 std::optional<QImage> LoadJpegFile(const QString& appDir, const QString& relPath) {

@@ -8,8 +8,9 @@
 
 namespace rollopack::ui {
 
-// Decodes a whole JPEG. Anything libjpeg-turbo complains about, a damaged or
-// truncated file included, gives nullopt.
+// Decodes a whole JPEG (baseline or progressive; grey, colour, CMYK or YCCK) to
+// RGB. Anything libjpeg-turbo complains about, a damaged or truncated file
+// included, and a side over 8192 pixels give nullopt.
 std::optional<QImage> DecodeJpeg(const QByteArray& bytes);
 
 // Reads appDir/relPath ('/' separated) and decodes it. Only files inside the

@@ -1,11 +1,10 @@
 #include "ui/widgets/PictureBox.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace rollopack::ui {
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+PictureBox::PictureBox(QWidget* parent) : ClickableWidget(parent) {}
 
 void PictureBox::setFit(Fit fit) {
     fit_ = fit;
@@ -38,21 +37,6 @@ void PictureBox::clear() {
 void PictureBox::FitBox() {
     if (fit_ == Fit::SizeToPicture && !image_.isNull())
         resize(image_.size());
-}
-
-void PictureBox::click() {
-    if (isEnabled())
-        emit clicked();
-}
-
-// Taking the press is what brings the release here.
-void PictureBox::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        click();
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

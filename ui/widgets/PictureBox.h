@@ -1,15 +1,16 @@
 #pragma once
 
+#include "ui/widgets/ClickableWidget.h"
+
 #include <QColor>
 #include <QImage>
 #include <QString>
-#include <QWidget>
 
 namespace rollopack::ui {
 
 // A picture: stretched to its box, drawn at its own size from the top left, or
 // with the box sized to the picture. It remembers where its picture came from.
-class PictureBox : public QWidget {
+class PictureBox : public ClickableWidget {
     Q_OBJECT
 public:
     enum class Fit { Stretch, OwnSize, SizeToPicture };
@@ -35,17 +36,8 @@ public:
     QString hint() const { return toolTip(); }
     void setHint(const QString& hint) { setToolTip(hint); }
 
-public slots:
-    // As a mouse click: emits clicked() when enabled.
-    void click();
-
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void FitBox();

@@ -1,0 +1,354 @@
+#!/usr/bin/env python3
+"""The game on a real X server: what only a desktop does (focus, activation, key
+repeat, placement, moving the window), played with xdotool.
+
+usage: desktop_test.py --game BIN_DIR --work DIR --wm none|openbox CASE
+
+Starts its own Xvfb on a free display (and openbox when asked), runs the real
+`rollopack` from a fresh copy of the game folder, and judges by the save file and
+the window's geometry. Exit status 0 when the case holds.
+"""
+
+import argparse
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import time
+
+TITLE = "^ Rollopack$"  # the game's window; its message boxes are "Rollopack"
+BOX = "^Rollopack$"
+TIMEOUT = 30.0  # seconds for anything the game or the server has to do
+
+# Control centres on the pages, relative to the window (left + width / 2, ...).
+LOAD = (392 + 94, 352 + 18)
+SAVE = (392 + 94, 392 + 18)
+CONTINUE = (392 + 94, 432 + 18)
+EXIT = (392 + 94, 544 + 18)
+MENU = (824 + 63, 76 + 11)
+FOIL_SHOP = (177 + 68, 8 + 11)
+COMBO = (388 + 60, 232 + 20)
+BACK = (772 + 92, 28 + 12)
+BACKGROUND = (20, 300)  # the title page's panel, beside its picture
+TITLE_PICTURE = (100, 300)  # a picture without a handler: background too
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, condition, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+class Desktop:
+    """Xvfb on a free display, optionally with openbox, and xdotool on it."""
+
+    def __init__(self, work, size, wm):
+        self.work = work
+        self.processes = []
+        read_end, write_end = os.pipe()
+        self.xvfb = self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                size + "x24", "-nolisten", "tcp"], pass_fds=(write_end,))
+        os.close(write_end)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise Failure("Xvfb did not start")
+            number += chunk
+        os.close(read_end)
+        self.env = dict(os.environ, DISPLAY=":" + number.decode().strip(),
+                        QT_QPA_PLATFORM="xcb", HOME=work)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        # The server repeats held keys, as a desktop does.
+        wait_for("the X server", lambda: subprocess.run(
+            ["xset", "r", "on"], env=self.env, capture_output=True).returncode == 0)
+        if wm == "openbox":
+            self.start_openbox()
+
+    def start_openbox(self):
+        # Now and then openbox cannot open a display that has just come up: try again.
+        for attempt in range(3):
+            openbox = self.start(["openbox", "--sm-disable"], env=self.env)
+            wait_for("openbox", lambda: openbox.poll() is not None or "window id" in self.run(
+                "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False))
+            if openbox.poll() is None:
+                return
+            time.sleep(0.5)
+        raise Failure("openbox ended at once; see openbox.log")
+
+    def start(self, command, **kwargs):
+        log = open(os.path.join(self.work, os.path.basename(command[0]) + ".log"), "a")
+        process = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def run(self, *command, check=True):
+        done = subprocess.run(command, env=self.env, capture_output=True, text=True,
+                              timeout=TIMEOUT)
+        if check and done.returncode != 0:
+            raise Failure(" ".join(command) + " failed: " + done.stderr.strip())
+        return done.stdout
+
+    def windows(self, name):
+        return self.run("xdotool", "search", "--onlyvisible", "--name", name,
+                        check=False).split()
+
+    def geometry(self, window):
+        fields = dict(line.split("=", 1) for line in
+                      self.run("xdotool", "getwindowgeometry", "--shell", window).split())
+        return int(fields["X"]), int(fields["Y"]), int(fields["WIDTH"]), int(fields["HEIGHT"])
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+
+class Game:
+    """The real rollopack from a fresh copy of the game folder."""
+
+    def __init__(self, desktop, game_dir, work):
+        self.desktop = desktop
+        self.folder = os.path.join(work, "game")
+        shutil.rmtree(self.folder, ignore_errors=True)
+        shutil.copytree(game_dir, self.folder,
+                        ignore=shutil.ignore_patterns("rlp.sav", "rollopack-script"))
+        self.save_file = os.path.join(self.folder, "save", "rlp.sav")
+        self.driver = os.path.join(game_dir, "rollopack-script")
+        self.process = None
+        self.window = None
+
+    def make_save(self, script):
+        """Writes save/rlp.sav by playing a script with the script driver."""
+        done = subprocess.run([self.driver, "--appdir", self.folder, "--seed", "1", "-"],
+                              input=script, capture_output=True, text=True, timeout=120,
+                              env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        if done.returncode != 0 or not os.path.exists(self.save_file):
+            raise Failure("could not make the save file: " + done.stdout + done.stderr)
+
+    def start(self):
+        # Libraries of the desktop leak at exit; that is not the game's to answer for.
+        env = dict(self.desktop.env, ASAN_OPTIONS="detect_leaks=0")
+        self.log = open(os.path.join(os.path.dirname(self.folder), "game.log"), "w")
+        self.process = subprocess.Popen([os.path.join(self.folder, "rollopack")], env=env,
+                                        stdout=self.log, stderr=subprocess.STDOUT)
+        self.window = wait_for("the game's window", lambda: self.desktop.windows(TITLE))[0]
+        return self.window
+
+    def position(self):
+        x, y, _, _ = self.desktop.geometry(self.window)
+        return x, y
+
+    def at(self, point):
+        x, y = self.position()
+        return x + point[0], y + point[1]
+
+    def point_at(self, point):
+        x, y = self.at(point)
+        self.desktop.run("xdotool", "mousemove", "--sync", str(x), str(y))
+
+    def click(self, point):
+        self.point_at(point)
+        self.desktop.run("xdotool", "click", "1")
+
+    def keys(self, *keys):
+        self.desktop.run("xdotool", "key", "--delay", "50", *keys)
+
+    def wait_box(self):
+        return wait_for("a message box", lambda: self.desktop.windows(BOX))[0]
+
+    def dismiss_box(self):
+        box = self.wait_box()
+        self.desktop.run("xdotool", "windowfocus", "--sync", box)
+        self.desktop.run("xdotool", "key", "Return")
+        wait_for("the box to close", lambda: box not in self.desktop.windows(BOX))
+
+    def save_now(self):
+        """SAVE on the title page; returns the balance written."""
+        before = os.path.getmtime(self.save_file) if os.path.exists(self.save_file) else None
+        self.click(SAVE)
+        self.dismiss_box()
+        wait_for("the save file", lambda: os.path.exists(self.save_file) and
+                 os.path.getmtime(self.save_file) != before)
+        return saldo(self.save_file)
+
+    def exit(self):
+        self.click(EXIT)
+        try:
+            status = self.process.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure("EXIT did not end the game")
+        if status != 0:
+            raise Failure("the game ended with status %d" % status)
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+
+
+def saldo(save_file):
+    """The balance: the first word of the save file."""
+    with open(save_file, "rb") as f:
+        return struct.unpack("<i", f.read(4))[0]
+
+
+def expect(what, actual, wanted):
+    if actual != wanted:
+        raise Failure("%s: %r, expected %r" % (what, actual, wanted))
+    print("ok: %s = %r" % (what, actual))
+
+
+def hold(desktop, keys, seconds):
+    """Presses the keys in order, holds them, releases them in reverse order ("xdotool key
+    ctrl+F9" would let go of Ctrl first)."""
+    desktop.run("xdotool", *sum((["keydown", k] for k in keys), []))
+    if seconds:
+        time.sleep(seconds)  # the holding itself: the server repeats meanwhile
+    desktop.run("xdotool", *sum((["keyup", k] for k in reversed(keys)), []))
+
+
+# A saved game of 13,000 dollars, made through the game's own script driver.
+SAVED_GAME = "click ColorButton54\nkey ctrl+F9\nkey ctrl+F9\nkey ctrl+F9\n" \
+             "click ColorButton53\nclick ColorButton50\n"
+
+
+def load_first(desktop, game):
+    """LOAD as the very first action, then MENU and SAVE: the file keeps the loaded game."""
+    game.make_save(SAVED_GAME)
+    expect("balance in the save file", saldo(game.save_file), 13000)
+    desktop.run("xdotool", "mousemove", "--sync", "0", "0")  # outside the window
+    game.start()
+    game.click(LOAD)
+    game.dismiss_box()  # "Game loaded!"
+    game.click(MENU)
+    expect("balance saved after LOAD, MENU, SAVE", game.save_now(), 13000)
+    game.exit()
+
+
+def keyboard_first(desktop, game):
+    """Tab to CONTINUE and Space before any click, Ctrl+F9: the new game was there first."""
+    game.start()
+    game.point_at(BACKGROUND)  # the keyboard goes where the pointer is without a manager
+    game.keys("Tab", "Tab", "Tab", "space")  # NEW GAME has the focus; CONTINUE is third after it
+    hold(desktop, ["ctrl", "F9"], 0)
+    game.click(MENU)
+    expect("balance saved after CONTINUE and Ctrl+F9", game.save_now(), 11000)
+    game.exit()
+
+
+
+
+def held_ctrl_f9(desktop, game):
+    """Ctrl+F9 held for two seconds with key repeat on: 1,000 once, on the title page and
+    in the foil shop with the combo box focused."""
+    if "auto repeat:  on" not in desktop.run("xset", "q"):
+        raise Failure("the server does not repeat keys")
+    game.start()
+    game.click(BACKGROUND)  # a click first, so that only the held keys are judged here
+    hold(desktop, ["ctrl", "F9"], 2.0)
+    expect("balance after holding Ctrl+F9 on the title page", game.save_now(), 11000)
+    game.click(CONTINUE)
+    game.click(FOIL_SHOP)
+    game.click(COMBO)
+    hold(desktop, ["ctrl", "F9"], 2.0)
+    game.click(BACK)
+    game.click(MENU)
+    expect("balance after holding Ctrl+F9 in the foil shop", game.save_now(), 12000)
+    game.exit()
+
+
+def placement(desktop, game):
+    """On a 1024 x 600 screen the window opens inside it, its top edge visible."""
+    game.start()
+    x, y, width, height = desktop.geometry(game.window)
+    expect("window size", (width, height), (975, 632))
+    if not (0 <= x and x + width <= 1024 and y == 0):
+        raise Failure("window at %d,%d on a 1024 x 600 screen" % (x, y))
+    print("ok: window at %d,%d" % (x, y))
+    game.exit()
+
+
+def drag(desktop, game):
+    """Dragging a page's background moves the borderless window with the pointer."""
+    game.start()
+    start = game.position()
+    game.point_at(TITLE_PICTURE)
+    px, py = game.at(TITLE_PICTURE)
+    desktop.run("xdotool", "mousedown", "1")
+    for step in range(1, 7):
+        desktop.run("xdotool", "mousemove", "--sync", str(px + 10 * step), str(py + 8 * step))
+        time.sleep(0.05)  # a hand moves in steps, not in one jump
+    desktop.run("xdotool", "mouseup", "1")
+    # The move begins after the pointer has gone the drag distance (10 pixels by
+    # default); a window manager then moves the window from there on.
+    def followed():
+        dx, dy = game.position()[0] - start[0], game.position()[1] - start[1]
+        return 0 < dx <= 60 and 0 < dy <= 48 and dx + dy >= 60 + 48 - 20
+
+    try:
+        wait_for("the window to follow the pointer", followed, 10)
+    except Failure:
+        raise Failure("window at %r after dragging 60,48 from %r" % (game.position(), start))
+    print("ok: window moved from %r to %r" % (start, game.position()))
+    game.exit()
+
+
+CASES = {
+    "load-first": (load_first, "1280x1024"),
+    "keyboard-first": (keyboard_first, "1280x1024"),
+    "held-ctrl-f9": (held_ctrl_f9, "1280x1024"),
+    "placement": (placement, "1024x600"),
+    "drag": (drag, "1280x1024"),
+}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--game", required=True, help="the game folder (build/bin)")
+    parser.add_argument("--work", required=True, help="a folder for this run")
+    parser.add_argument("--wm", choices=["none", "openbox"], default="none")
+    parser.add_argument("case", choices=sorted(CASES))
+    args = parser.parse_args()
+    for tool in ["Xvfb", "xdotool", "xset", "xprop"] + (["openbox"] if args.wm == "openbox"
+                                                         else []):
+        if not shutil.which(tool):
+            print("missing %s: tools/install-deps.sh installs it" % tool, file=sys.stderr)
+            return 1
+    shutil.rmtree(args.work, ignore_errors=True)
+    os.makedirs(args.work)
+    case, size = CASES[args.case]
+    desktop = Desktop(args.work, size, args.wm)
+    game = Game(desktop, os.path.abspath(args.game), os.path.abspath(args.work))
+    try:
+        case(desktop, game)
+    except Failure as failure:
+        print("FAILED: %s" % failure, file=sys.stderr)
+        return 1
+    finally:
+        game.stop()
+        desktop.close()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,374 @@
+#include "core/Catalogs.h"
+#include "core/LevelTable.h"
+#include "machines/PanelControls.h"
+#include "shops/BuildingControls.h"
+#include "shops/ShopCards.h"
+#include "tests/window/WindowFixture.h"
+#include "ui/HandlerTable.h"
+#include "ui/widgets/PictureBox.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+// Every handler binding of the window, pressed through the window as a player
+// presses it, with the effect or refusal it must have. A control bound to the
+// wrong handler, or given the wrong tag, shows here.
+namespace rollopack::ui::test {
+namespace {
+
+class Walk;
+
+struct WalkRow {
+    std::string control;
+    std::function<void(Walk&)> prepare;
+    std::function<void(Walk&)> check;
+};
+
+void PrintTo(const WalkRow& row, std::ostream* os) {
+    *os << row.control;
+}
+
+class Walk : public WindowFixture {
+public:
+    using WindowFixture::Control;
+    GameState& State() { return S(); }
+    Engine& Game() { return form->engine(); }
+    Form1& Window() { return *form; }
+    RecordingDialogs& Boxes() { return dialogs; }
+    const GameFolder& Folder() const { return folder; }
+
+    void Page(const char* sheet, bool clockOn) {
+        form->screen().SetActivePage(sheet);
+        if (clockOn)
+            form->clock().Enable();
+        else
+            form->clock().Disable();
+    }
+    void ExpectPage(const char* sheet, bool clockOn) {
+        EXPECT_EQ(form->screen().ActivePage(), sheet);
+        EXPECT_EQ(form->clock().Enabled(), clockOn);
+    }
+    bool Logged(const std::string& start) const {
+        return std::any_of(dialogs.log.begin(), dialogs.log.end(),
+                           [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+    }
+
+    // The main page of a workshop with eight places, money, foil and an empty list.
+    void Workshop() {
+        GameState& s = S();
+        s.Saldo = 1000000;
+        s.House = 6;
+        s.Places = 8;
+        for (int f = 1; f <= FoilCount; ++f)
+            s.FoilStock[f] = 1000;
+        Game().ShowPlaces();
+        Game().ShowYourFoil();
+        Page("TabSheet2", true);
+    }
+    // A machine of model 1 in the place, with a job of item 1 or without.
+    void Machine(int place, bool job, bool running) {
+        MachineSlot& slot = S().Slots[place];
+        slot = MachineSlot{.Model = 1, .Condition = Models()[1].FullCondition / 2};
+        if (job) {
+            slot.JobQty = slot.ToPack = 100;
+            slot.JobItem = 1;
+            slot.JobDays = 50;
+            slot.JobPrice = 100;
+            slot.JobFoil = 1;
+        }
+        slot.Running = running;
+        Game().ShowMachine(place);
+        Game().ShowMachineItem(place);
+        Game().BlinkerOnOff(place, running);
+    }
+    // One stock entry of item 1 on foil F200, selected.
+    void SelectedStockEntry() {
+        S().StockCount = 1;
+        S().Stock[1] = Order{.Qty = 100, .Item = 1, .Days = 50, .Price = 100, .Foil = 1};
+        Game().RebuildStockList();
+        Control<QListWidget>("ListBox1")->setCurrentRow(0);
+    }
+    // Three offers, the second one shown.
+    void ThreeOffers() {
+        S().OfferCount = 3;
+        for (int k = 1; k <= 3; ++k)
+            S().Offers[k] = Order{.Qty = 100 * k, .Item = k, .Days = 20, .Price = 50, .Foil = 1};
+        S().OfferCursor = 2;
+        Game().ShowOrders();
+    }
+};
+
+void Nothing(Walk&) {}
+
+// A navigation button: from its page, with the clock as given, to a page and a clock.
+WalkRow Navigation(const char* control, const char* from, bool clockBefore, const char* to,
+                   bool clockAfter) {
+    return {control, [=](Walk& w) { w.Page(from, clockBefore); },
+            [=](Walk& w) { w.ExpectPage(to, clockAfter); }};
+}
+
+void AddTitleAndNavigation(std::vector<WalkRow>& rows) {
+    rows.push_back(Navigation("ColorButton49", "TabSheet1", false, "TabSheet7", true));
+    rows.push_back(Navigation("ColorButton54", "TabSheet1", false, "TabSheet2", true));
+    rows.push_back(Navigation("ColorButton53", "TabSheet2", true, "TabSheet1", false));
+    rows.push_back(Navigation("ColorButton70", "TabSheet7", true, "TabSheet1", false));
+    rows.push_back(Navigation("ColorButton1", "TabSheet2", true, "TabSheet6", false));
+    rows.push_back(Navigation("ColorButton3", "TabSheet2", true, "TabSheet3", false));
+    rows.push_back(Navigation("ColorButton52", "TabSheet2", true, "TabSheet4", false));
+    rows.push_back(Navigation("ColorButton2", "TabSheet2", true, "TabSheet5", false));
+    rows.push_back(Navigation("ColorButton6", "TabSheet3", false, "TabSheet2", true));
+    rows.push_back(Navigation("ColorButton8", "TabSheet4", false, "TabSheet2", true));
+    rows.push_back(Navigation("ColorButton10", "TabSheet5", false, "TabSheet2", true));
+    rows.push_back(Navigation("ColorButton11", "TabSheet6", false, "TabSheet2", true));
+    rows.push_back(
+        {"ColorButton48", Nothing, [](Walk& w) { EXPECT_FALSE(w.Window().isVisible()); }});
+    rows.push_back({"ColorButton50", [](Walk& w) { w.State().Saldo = 4321; },
+                    [](Walk& w) {
+                        EXPECT_TRUE(w.Logged("message: Game saved!"));
+                        EXPECT_TRUE(QFile::exists(w.Folder().File("save/rlp.sav")));
+                        w.ExpectPage("TabSheet1", false);
+                    }});
+    rows.push_back({"ColorButton51",
+                    [](Walk& w) {
+                        w.State().Saldo = 4321;
+                        w.Game().SaveButton();
+                        w.State().Saldo = 1;
+                        w.Boxes().log.clear();
+                    },
+                    [](Walk& w) {
+                        EXPECT_EQ(w.State().Saldo, 4321);
+                        EXPECT_TRUE(w.Logged("message: Game loaded!"));
+                        w.ExpectPage("TabSheet2", true);
+                    }});
+    rows.push_back({"ColorButton72", [](Walk& w) { w.State().Saldo = 1; },
+                    [](Walk& w) {
+                        EXPECT_EQ(w.State().Saldo, 10000);
+                        w.ExpectPage("TabSheet2", true);
+                    }});
+}
+
+void AddOrdersAndShops(std::vector<WalkRow>& rows) {
+    auto onMainWithOffers = [](Walk& w) {
+        w.Workshop();
+        w.ThreeOffers();
+    };
+    rows.push_back(
+        {"SpeedButton25", onMainWithOffers, [](Walk& w) { EXPECT_EQ(w.State().OfferCursor, 1); }});
+    rows.push_back(
+        {"SpeedButton26", onMainWithOffers, [](Walk& w) { EXPECT_EQ(w.State().OfferCursor, 3); }});
+    rows.push_back({"ColorButton4", onMainWithOffers, [](Walk& w) {
+                        EXPECT_EQ(w.State().StockCount, 1);
+                        EXPECT_EQ(w.State().Stock[1].Qty, 200);
+                    }});
+    rows.push_back({"ListBox1",
+                    [](Walk& w) {
+                        w.Workshop();
+                        w.SelectedStockEntry();
+                    },
+                    [](Walk& w) {
+                        EXPECT_EQ(w.Control<PictureBox>("Image48")->source().toStdString(),
+                                  "item/" + w.Game().Catalog().At(1).Name + ".jpg");
+                        EXPECT_EQ(w.Control<QLabel>("Label190")->text().toStdString(), "F200");
+                    }});
+    rows.push_back({"ColorButton7",
+                    [](Walk& w) {
+                        w.Workshop();
+                        w.Page("TabSheet4", false);
+                        w.Game().screen.SetChecked("CheckBox1", true);
+                    },
+                    [](Walk& w) {
+                        EXPECT_LT(w.State().Saldo, 1000000);
+                        w.ExpectPage("TabSheet2", true);
+                    }});
+    rows.push_back({"ColorButton15",
+                    [](Walk& w) {
+                        w.Workshop();
+                        w.State().PromoFoil = 3;
+                        w.State().PromoRolls = 400;
+                        w.State().PromoPrice = 1200;
+                        w.Page("TabSheet6", false);
+                    },
+                    [](Walk& w) {
+                        EXPECT_EQ(w.State().FoilStock[3], 1400);
+                        EXPECT_EQ(w.State().Saldo, 1000000 - 1200);
+                    }});
+    const std::pair<const char*, int> lots[] = {
+        {"ColorButton12", 1}, {"ColorButton13", 10}, {"ColorButton14", 100}};
+    for (const auto& [button, lot] : lots)
+        rows.push_back({button,
+                        [](Walk& w) {
+                            w.Workshop();
+                            w.Page("TabSheet6", false);
+                        },
+                        [lot](Walk& w) { EXPECT_EQ(w.State().FoilStock[1], 1000 + lot); }});
+    for (int model = 1; model <= ModelCount; ++model)
+        rows.push_back({CardOf(model).BuyButton,
+                        [](Walk& w) {
+                            w.Workshop();
+                            for (int m = 1; m <= ModelCount; ++m)
+                                w.State().ShopChance[m] = 9; // every model in stock
+                            w.Game().CreateShop();
+                            w.Page("TabSheet3", false);
+                        },
+                        [model](Walk& w) {
+                            EXPECT_EQ(w.State().Slots[1].Model, model);
+                            w.ExpectPage("TabSheet2", true);
+                        }});
+}
+
+void AddBuildingsAndLevels(std::vector<WalkRow>& rows) {
+    auto onBuildingPage = [](Walk& w) {
+        w.State().Saldo = 1000000;
+        for (int b = 1; b <= BuildingCount; ++b)
+            w.State().HouseFree[b] = 1;
+        w.Game().HousesOnOff();
+        w.Page("TabSheet5", false);
+    };
+    for (int b = 1; b <= BuildingCount; ++b)
+        rows.push_back({BuildingControlsOf(b).Picture, onBuildingPage,
+                        [b](Walk& w) { EXPECT_EQ(w.State().ChosenHouse, b); }});
+    rows.push_back({"ColorButton9",
+                    [onBuildingPage](Walk& w) {
+                        onBuildingPage(w);
+                        w.Game().ChooseHouse(4);
+                    },
+                    [](Walk& w) {
+                        EXPECT_EQ(w.State().House, 4);
+                        EXPECT_EQ(w.State().Places, 4);
+                        w.ExpectPage("TabSheet2", true);
+                    }});
+    for (int level = 1; level <= LevelCount; ++level)
+        rows.push_back({LevelOf(level).Button, [](Walk& w) { w.Page("TabSheet7", true); },
+                        [level](Walk& w) {
+                            EXPECT_EQ(w.State().Level, level);
+                            w.ExpectPage("TabSheet2", true);
+                        }});
+    for (int d = 1; d <= 3; ++d)
+        rows.push_back({DifficultyPictures[static_cast<std::size_t>(d - 1)],
+                        [d](Walk& w) {
+                            // Another difficulty than the one pressed.
+                            w.Game().ChooseDifficulty(d == 1 ? 3 : 1);
+                            w.Page("TabSheet7", false);
+                        },
+                        [d](Walk& w) { EXPECT_EQ(w.Game().Difficulty(), d); }});
+}
+
+void AddPanels(std::vector<WalkRow>& rows) {
+    for (int p = 1; p <= PlaceCount; ++p) {
+        const PanelControls& panel = PanelOf(p);
+        rows.push_back({panel.Load,
+                        [p](Walk& w) {
+                            w.Workshop();
+                            w.Machine(p, false, false);
+                            w.SelectedStockEntry();
+                        },
+                        [p](Walk& w) {
+                            EXPECT_EQ(w.State().Slots[p].JobItem, 1);
+                            EXPECT_EQ(w.State().StockCount, 0);
+                        }});
+        rows.push_back({panel.Start,
+                        [p](Walk& w) {
+                            w.Workshop();
+                            w.Machine(p, true, false);
+                        },
+                        [p](Walk& w) { EXPECT_TRUE(w.State().Slots[p].Running); }});
+        rows.push_back({panel.Stop,
+                        [p](Walk& w) {
+                            w.Workshop();
+                            w.Machine(p, true, true);
+                        },
+                        [p](Walk& w) { EXPECT_FALSE(w.State().Slots[p].Running); }});
+        rows.push_back({panel.TakeBack,
+                        [p](Walk& w) {
+                            w.Workshop();
+                            w.Machine(p, true, false);
+                        },
+                        [p](Walk& w) {
+                            EXPECT_EQ(w.State().Slots[p].JobItem, 0);
+                            EXPECT_EQ(w.State().StockCount, 1);
+                        }});
+        rows.push_back({panel.Repair,
+                        [p](Walk& w) {
+                            w.Workshop();
+                            w.Machine(p, false, false);
+                        },
+                        [p](Walk& w) {
+                            EXPECT_EQ(w.State().Slots[p].Condition, Models()[1].FullCondition);
+                            EXPECT_TRUE(w.Logged("message: Repaired at $"));
+                        }});
+        rows.push_back({panel.Sell,
+                        [p](Walk& w) {
+                            w.Workshop();
+                            w.State().Day = 1; // someone buys on odd days
+                            w.Machine(p, false, false);
+                        },
+                        [p](Walk& w) {
+                            EXPECT_EQ(w.State().Slots[p].Model, 0);
+                            EXPECT_TRUE(w.Logged("question: Will you sell your machine"));
+                            EXPECT_GT(w.State().Saldo, 1000000);
+                        }});
+        rows.push_back({panel.Destroy,
+                        [p](Walk& w) {
+                            w.Workshop();
+                            w.Machine(p, false, false);
+                        },
+                        [p](Walk& w) {
+                            EXPECT_EQ(w.State().Slots[p].Model, 0);
+                            EXPECT_TRUE(w.Logged("question: Destroying your machine?"));
+                            EXPECT_EQ(w.State().Saldo, 1000000);
+                        }});
+    }
+}
+
+std::vector<WalkRow> WalkRows() {
+    std::vector<WalkRow> rows;
+    AddTitleAndNavigation(rows);
+    AddOrdersAndShops(rows);
+    AddBuildingsAndLevels(rows);
+    AddPanels(rows);
+    return rows;
+}
+
+class BindingWalkTest : public Walk, public ::testing::WithParamInterface<WalkRow> {
+protected:
+    void SetUp() override { Open(); }
+};
+
+TEST_P(BindingWalkTest, PressedThroughTheWindow) {
+    const WalkRow& row = GetParam();
+    row.prepare(*this);
+    dialogs.log.clear();
+    QWidget* control = Find(row.control.c_str());
+    ASSERT_NE(control, nullptr);
+    if (auto* list = qobject_cast<QListWidget*>(control)) {
+        // A mouse release over the selected line.
+        const QRect line = list->visualItemRect(list->currentItem());
+        ClickAt(list->viewport()->mapTo(form.get(), line.center()));
+    } else {
+        Click(row.control.c_str());
+    }
+    row.check(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bindings, BindingWalkTest, ::testing::ValuesIn(WalkRows()),
+                         [](const auto& info) { return info.param.control; });
+
+// The walk covers the window's bindings, no more and no fewer.
+TEST(BindingWalkCoverageTest, EveryBoundControlIsWalkedOnce) {
+    std::multiset<std::string> bound;
+    for (const HandlerBinding& binding : HandlerBindings())
+        bound.insert(binding.control);
+    std::multiset<std::string> walked;
+    for (const WalkRow& row : WalkRows())
+        walked.insert(row.control);
+    EXPECT_EQ(walked, bound);
+    EXPECT_EQ(walked.size(), 113u);
+}
+
+} // namespace
+} // namespace rollopack::ui::test

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "tests/engine/FakePorts.h"
+#include "ui/Form1.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rollopack::ui::test {
+
+// Records every box as the script driver prints it (the engine tests' fake).
+using RecordingDialogs = rollopack::test::FakeDialogs;
+
+// A copy of the game folder's data, so that a test may save or take a file away.
+class GameFolder {
+public:
+    GameFolder();
+    QString Path() const { return dir_.path(); }
+    QString File(const QString& rel) const { return dir_.filePath(rel); }
+    void Remove(const QString& rel);
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The game's window on the offscreen platform, on its own copy of the game folder.
+class WindowFixture : public ::testing::Test {
+protected:
+    // Makes and shows the window; with waitForSetUp, runs the event loop until the
+    // new game has run.
+    void Open(bool waitForSetUp = true);
+
+    FormOptions Options();
+    QWidget* Find(const char* name);
+    template <typename W> W* Control(const char* name) {
+        W* w = qobject_cast<W*>(Find(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    // Where a control's centre is in the window.
+    QPoint CentreOf(QWidget* control);
+    // A left click at a point of the window, hit-tested as the platform's would be.
+    void ClickAt(const QPoint& pos);
+    // Clicks the control through the window; it must be where a player can reach it.
+    void Click(const char* name);
+    GameState& S() { return form->engine().State(); }
+
+    GameFolder folder;
+    RecordingDialogs dialogs;
+    std::unique_ptr<Form1> form;
+};
+
+} // namespace rollopack::ui::test
