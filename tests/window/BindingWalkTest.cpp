@@ -1,8 +1,9 @@
 #include "core/Catalogs.h"
-#include "core/LevelTable.h"
-#include "machines/PanelControls.h"
-#include "shops/BuildingControls.h"
-#include "shops/ShopCards.h"
+#include "display/BuildingControls.h"
+#include "display/Controls.h"
+#include "display/PanelControls.h"
+#include "display/ShopCards.h"
+#include "game/LevelTable.h"
 #include "tests/window/WindowFixture.h"
 #include "ui/HandlerTable.h"
 #include "ui/widgets/PictureBox.h"
@@ -249,7 +250,7 @@ void AddBuildingsAndLevels(std::vector<WalkRow>& rows) {
                             w.ExpectPage("TabSheet2", true);
                         }});
     for (int d = 1; d <= 3; ++d)
-        rows.push_back({DifficultyPictures[static_cast<std::size_t>(d - 1)],
+        rows.push_back({control::DifficultyPictures[d],
                         [d](Walk& w) {
                             // Another difficulty than the one pressed.
                             w.Game().ChooseDifficulty(d == 1 ? 3 : 1);
