@@ -312,6 +312,15 @@ TEST_F(DayClockTest, AReachedGoalComesAgainAtTheNextTick) {
               Messages({"CONGRATULATIONS!! YOU DID IT!!!", "CONGRATULATIONS!! YOU DID IT!!!"}));
 }
 
+// One tick that ends the day: a late order's penalty box, then the free game's
+// goal box.
+void ArrangeLatePenaltyThenGoal(GameState& s) {
+    s.TicksPerDay = 0;
+    s.StockCount = 1;
+    s.Stock[1] = Order{.Qty = 1, .Item = 1, .Days = 0, .Price = 50, .Foil = 1};
+    s.Saldo = 100010; // 100,000 after the penalty
+}
+
 // Boxes inside a tick see the clock off, so no tick can run inside another.
 TEST(TickBoxesTest, ShowWhileTheClockIsOff) {
     struct ClockWatchingDialogs : FakeDialogs {
@@ -326,11 +335,7 @@ TEST(TickBoxesTest, ShowWhileTheClockIsOff) {
     dialogs.clock = &clock;
     ScriptedRandom random;
     Engine engine(screen, clock, dialogs, random, "/nonexistent/");
-    GameState& s = engine.State();
-    s.TicksPerDay = 0;
-    s.StockCount = 1;
-    s.Stock[1] = Order{.Qty = 1, .Item = 1, .Days = 0, .Price = 50, .Foil = 1};
-    s.Saldo = 100010; // 100,000 after the penalty
+    ArrangeLatePenaltyThenGoal(engine.State());
     clock.enabled = true;
     engine.Tick();
     EXPECT_EQ(dialogs.log, (std::vector<std::string>{
@@ -362,11 +367,7 @@ TEST_P(FailedTickTest, LeavesTheClockAsTheStepsDecided) {
     dialogs.failOn = GetParam().failingBox;
     ScriptedRandom random;
     Engine engine(screen, clock, dialogs, random, "/nonexistent/");
-    GameState& s = engine.State();
-    s.TicksPerDay = 0;
-    s.StockCount = 1;
-    s.Stock[1] = Order{.Qty = 1, .Item = 1, .Days = 0, .Price = 50, .Foil = 1};
-    s.Saldo = 100010; // 100,000 after the penalty
+    ArrangeLatePenaltyThenGoal(engine.State());
     clock.enabled = true;
     EXPECT_THROW(engine.Tick(), std::runtime_error);
     EXPECT_EQ(clock.enabled, GetParam().clockAfter);
@@ -374,7 +375,8 @@ TEST_P(FailedTickTest, LeavesTheClockAsTheStepsDecided) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, FailedTickTest,
                          ::testing::Values(FailedTickCase{"penalty", true},
-                                           FailedTickCase{"CONGRATULATIONS", false}));
+                                           FailedTickCase{"CONGRATULATIONS", false}),
+                         [](const auto& info) { return std::string(info.param.failingBox); });
 
 struct KeyCase {
     bool f9, ctrl, shift, alt;
