@@ -3,6 +3,7 @@
 #include "core/OneBased.h"
 
 #include <array>
+#include <cstdint>
 
 // The names of the single controls the engine writes or reads, shared with the
 // page tables that make them. Controls that repeat (machine panels, shop cards,
@@ -43,9 +44,43 @@ inline constexpr const char* HouseRent = "Label96";
 
 // Wrap roll shop.
 inline constexpr const char* FoilCombo = "ComboBox1";
-inline constexpr std::array<const char*, 3> LotButtons = {"ColorButton12", "ColorButton13",
-                                                          "ColorButton14"};
+// The lot buttons and the rolls each buys (the button's tag).
+struct FoilLot {
+    const char* Button;
+    int32_t Rolls;
+};
+inline constexpr std::array<FoilLot, 3> FoilLots = {
+    {{"ColorButton12", 1}, {"ColorButton13", 10}, {"ColorButton14", 100}}};
 inline constexpr const char* PromoLabel = "Label100";
+
+// The buttons of the title page.
+inline constexpr const char* NewGameButton = "ColorButton49";
+inline constexpr const char* LoadButton = "ColorButton51";
+inline constexpr const char* SaveButton = "ColorButton50";
+inline constexpr const char* ContinueButton = "ColorButton54";
+inline constexpr const char* FreeGameButton = "ColorButton72";
+inline constexpr const char* ExitButton = "ColorButton48";
+
+// The main page's way to the other pages, and back.
+inline constexpr const char* FoilShopButton = "ColorButton1";
+inline constexpr const char* MachineShopButton = "ColorButton3";
+inline constexpr const char* PublicityButton = "ColorButton52";
+inline constexpr const char* BuildingButton = "ColorButton2";
+inline constexpr const char* MenuButton = "ColorButton53";
+inline constexpr const char* LevelsMenuButton = "ColorButton70";
+inline constexpr const char* BackFromShopButton = "ColorButton6";
+inline constexpr const char* BackFromPublicityButton = "ColorButton8";
+inline constexpr const char* BackFromBuildingButton = "ColorButton10";
+inline constexpr const char* BackFromFoilShopButton = "ColorButton11";
+
+// The order board's arrows and ACCEPT, publicity's EXECUTE, the building's HIRE,
+// the foil shop's promotion BUY.
+inline constexpr const char* PreviousOfferButton = "SpeedButton25";
+inline constexpr const char* NextOfferButton = "SpeedButton26";
+inline constexpr const char* AcceptButton = "ColorButton4";
+inline constexpr const char* ExecuteButton = "ColorButton7";
+inline constexpr const char* HireButton = "ColorButton9";
+inline constexpr const char* PromoBuyButton = "ColorButton15";
 
 // The difficulty selector pictures, EASY, NORMAL, HARD.
 inline constexpr OneBased<const char*, 3> DifficultyPictures =

@@ -87,8 +87,8 @@ private:
 // other tick in; it comes back on only when the game goes on.
 void Engine::Tick() {
     GameState& s = game_.state;
-    clock.Disable();
-    ClockBackOnFailure onFailure(clock);
+    game_.clock.Disable();
+    ClockBackOnFailure onFailure(game_.clock);
     s.DayTick = AddClamped(s.DayTick, 1);
     bool mecBigSeen = false;
     for (int place = 1; place <= PlaceCount; ++place) {
@@ -108,7 +108,7 @@ void Engine::Tick() {
     if (goal)
         GoalReached(game_, *goal);
     else
-        clock.Enable();
+        game_.clock.Enable();
 }
 
 // Ctrl+F9, the game's hidden key: shown at the next refresh of the balance.

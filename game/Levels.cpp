@@ -2,6 +2,8 @@
 
 #include "display/Controls.h"
 #include "display/PanelControls.h"
+#include "display/ShopDisplay.h"
+#include "display/StatusDisplay.h"
 #include "game/LevelTable.h"
 
 #include <string>
@@ -20,7 +22,7 @@ bool IsDifficulty(int32_t d) {
 } // namespace
 
 void Engine::FreeGame() {
-    screen.SetVisible(control::HintBox, false);
+    game_.screen.SetVisible(control::HintBox, false);
     NewGame();
     ShowMainAndRun();
 }
@@ -28,7 +30,7 @@ void Engine::FreeGame() {
 void Engine::StartLevel(int32_t n) {
     const LevelSetup& level = LevelOf(n);
     // A scenario that cannot be read throws here, before anything of the level is set.
-    LoadGame(level.ScenarioFile);
+    LoadGameFile(game_.appDir + level.ScenarioFile);
 
     GameState& s = game_.state;
     s.Level = n;
@@ -40,7 +42,7 @@ void Engine::StartLevel(int32_t n) {
     if (level.Conditions) {
         for (int p = 1; p <= PlaceCount; ++p) {
             s.Slots[p].Condition = (*level.Conditions)[p];
-            screen.SetGaugePos(PanelOf(p).ConditionGauge, s.Slots[p].Condition);
+            game_.screen.SetGaugePos(PanelOf(p).ConditionGauge, s.Slots[p].Condition);
         }
     }
     // Difficulty is 1..3 once a game has begun; before that a level plays at NORMAL.
@@ -48,18 +50,18 @@ void Engine::StartLevel(int32_t n) {
     s.TicksPerDay = level.TicksPerDay[d];
     s.HouseFree[6] = level.HouseFree6;
 
-    ShowDay();
-    ShowSaldo();
-    ShowYourFoil();
-    ShowHouse();
-    HousesOnOff();
+    display::ShowDay(game_);
+    display::ShowSaldo(game_);
+    display::ShowYourFoil(game_);
+    display::ShowHouse(game_);
+    display::HousesOnOff(game_);
 
     if (level.Hints.empty()) {
-        screen.SetVisible(control::HintBox, false);
+        game_.screen.SetVisible(control::HintBox, false);
     } else {
-        screen.SetMemoLines(control::HintBox,
-                            std::vector<std::string>(level.Hints.begin(), level.Hints.end()));
-        screen.SetVisible(control::HintBox, true);
+        game_.screen.SetMemoLines(control::HintBox,
+                                  std::vector<std::string>(level.Hints.begin(), level.Hints.end()));
+        game_.screen.SetVisible(control::HintBox, true);
     }
     ShowMainAndRun();
 }
@@ -68,7 +70,7 @@ void Engine::ChooseDifficulty(int32_t d) {
     if (!IsDifficulty(d))
         return;
     game_.difficulty = d;
-    ShowDifficulty();
+    display::ShowDifficulty(game_);
 }
 
 } // namespace rollopack

@@ -40,21 +40,21 @@ void Engine::Navigate(NavButton button) {
             continue;
         if (!rule.Page) {
             // EXIT: no question, nothing saved.
-            screen.CloseWindow();
+            game_.screen.CloseWindow();
             return;
         }
-        screen.SetActivePage(rule.Page);
+        game_.screen.SetActivePage(rule.Page);
         if (rule.Clock == ClockSwitch::On)
-            clock.Enable();
+            game_.clock.Enable();
         else
-            clock.Disable();
+            game_.clock.Disable();
         return;
     }
 }
 
 void Engine::ShowMainAndRun() {
-    screen.SetActivePage(page::Main);
-    clock.Enable();
+    game_.screen.SetActivePage(page::Main);
+    game_.clock.Enable();
 }
 
 } // namespace rollopack

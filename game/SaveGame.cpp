@@ -1,6 +1,11 @@
 #include "core/SaveFile.h"
+#include "display/MachineDisplay.h"
+#include "display/OrderDisplay.h"
 #include "display/Pages.h"
+#include "display/ShopDisplay.h"
+#include "display/StatusDisplay.h"
 #include "game/Engine.h"
+#include "shops/MachineShop.h"
 
 #include <filesystem>
 
@@ -26,44 +31,40 @@ void Engine::SaveButton() {
         std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all,
                                      ignored);
     WriteSaveFile(file.string(), game_.state);
-    dialogs.Message("Game saved!");
+    game_.dialogs.Message("Game saved!");
 }
 
 // ColorButton51Click. A file that cannot be loaded stops it before the page changes.
 void Engine::LoadButton() {
     LoadGameFile(SaveFile());
-    screen.SetActivePage(page::Main);
-    dialogs.Message("Game loaded!");
-    clock.Enable();
+    game_.screen.SetActivePage(page::Main);
+    game_.dialogs.Message("Game loaded!");
+    game_.clock.Enable();
 }
 
 // The whole file is read and checked before the state is touched; then every
 // display that shows the state follows it. Neither the page nor the clock change.
-void Engine::LoadGame(const std::string& relPath) {
-    LoadGameFile(game_.appDir + relPath);
-}
-
 void Engine::LoadGameFile(const std::string& path) {
     GameState loaded = ReadSaveFile(path);
     game_.state = loaded;
 
-    ShowSaldo();
-    ShowYourFoil();
-    ShowPromo();
-    ShowHouse();
-    HousesOnOff(); // the file brings its own free buildings
+    display::ShowSaldo(game_);
+    display::ShowYourFoil(game_);
+    display::ShowPromo(game_);
+    display::ShowHouse(game_);
+    display::HousesOnOff(game_); // the file brings its own free buildings
     for (int i = 1; i <= PlaceCount; ++i)
-        BlinkerOnOff(i, game_.state.Slots[i].Running);
-    CreateShop(); // the prices in the file are replaced by a restock
-    ShowPlaces();
-    ShowOrders();
-    clock.SetInterval(game_.state.TickInterval);
-    ShowDay();
-    ResetSelectedEntry();
-    RebuildStockList(); // recomputes StockTotal
+        display::BlinkerOnOff(game_, i, game_.state.Slots[i].Running);
+    shops::CreateShop(game_); // the prices in the file are replaced by a restock
+    display::ShowPlaces(game_);
+    display::ShowOrders(game_);
+    game_.clock.SetInterval(game_.state.TickInterval);
+    display::ShowDay(game_);
+    display::ResetSelectedEntry(game_);
+    display::RebuildStockList(game_); // recomputes StockTotal
     for (int i = 1; i <= PlaceCount; ++i) {
-        ShowMachine(i);
-        ShowMachineItem(i);
+        display::ShowMachine(game_, i);
+        display::ShowMachineItem(game_, i);
     }
 }
 

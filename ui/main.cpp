@@ -1,5 +1,5 @@
 #include "core/Random.h"
-#include "ui/Form1.h"
+#include "ui/GameWindow.h"
 #include "ui/GameFolders.h"
 
 #include <QApplication>
@@ -14,13 +14,13 @@ int main(int argc, char* argv[]) {
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     using namespace rollopack::ui;
-    FormOptions options;
+    WindowOptions options;
     const GameFolders folders = LocateGameFolders(QCoreApplication::applicationDirPath());
     options.appDir = folders.appDir;
     options.saveFile = folders.saveFile;
     options.seed = rollopack::Random::ClockSeed();
     options.locale = QLocale();
-    Form1 form(options);
+    GameWindow form(options);
 #ifdef ROLLOPACK_QUIT_AFTER_FIRST_FRAME
     new QuitAfterFirstFrame(&form);
 #endif

@@ -1,6 +1,6 @@
 // Start-up decodes only the title page's pictures; every other page decodes its
 // own when first shown, and what it shows is the same as if decoded at once.
-#include "ui/Form1.h"
+#include "ui/GameWindow.h"
 #include "ui/widgets/FrameAnimation.h"
 #include "ui/widgets/PictureBox.h"
 
@@ -25,12 +25,12 @@ public:
 class LazyPicturesTest : public testing::Test {
 protected:
     LazyPicturesTest() {
-        FormOptions options;
+        WindowOptions options;
         options.appDir = QStringLiteral(ROLLOPACK_GAME_DIR);
         options.seed = 1;
         options.firing = QtClock::Firing::Manual;
         options.dialogs = &dialogs;
-        form = std::make_unique<Form1>(options);
+        form = std::make_unique<GameWindow>(options);
         form->show();
         form->FormActivate();
     }
@@ -43,7 +43,7 @@ protected:
     }
 
     SilentDialogs dialogs;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<GameWindow> form;
 };
 
 TEST_F(LazyPicturesTest, TheTitlePageIsDecodedTheOthersWhenFirstShown) {

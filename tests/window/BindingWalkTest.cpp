@@ -39,7 +39,7 @@ public:
     using WindowFixture::Control;
     GameState& State() { return S(); }
     Engine& Game() { return form->engine(); }
-    Form1& Window() { return *form; }
+    GameWindow& Window() { return *form; }
     RecordingDialogs& Boxes() { return dialogs; }
     const GameFolder& Folder() const { return folder; }
 

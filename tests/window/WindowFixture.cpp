@@ -42,8 +42,8 @@ void GameFolder::Remove(const QString& rel) {
     ASSERT_TRUE(QFile::remove(File(rel))) << rel.toStdString();
 }
 
-FormOptions WindowFixture::Options() {
-    FormOptions options;
+WindowOptions WindowFixture::Options() {
+    WindowOptions options;
     options.appDir = folder.Path();
     options.seed = 1;
     options.locale = QLocale(QLocale::English, QLocale::UnitedStates);
@@ -52,7 +52,7 @@ FormOptions WindowFixture::Options() {
 }
 
 void WindowFixture::Open(bool waitForSetUp) {
-    form = std::make_unique<Form1>(Options());
+    form = std::make_unique<GameWindow>(Options());
     form->show();
     if (waitForSetUp) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return form->activated(); }, 5000));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tests/engine/FakePorts.h"
-#include "ui/Form1.h"
+#include "ui/GameWindow.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -40,7 +40,7 @@ protected:
     // new game has run.
     void Open(bool waitForSetUp = true);
 
-    FormOptions Options();
+    WindowOptions Options();
     QWidget* Find(const char* name);
     template <typename W> W* Control(const char* name) {
         W* w = qobject_cast<W*>(Find(name));
@@ -53,11 +53,11 @@ protected:
     void ClickAt(const QPoint& pos);
     // Clicks the control through the window; it must be where a player can reach it.
     void Click(const char* name);
-    GameState& S() { return form->engine().State(); }
+    GameState& S() { return form->engine().Context().state; }
 
     GameFolder folder;
     RecordingDialogs dialogs;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<GameWindow> form;
 };
 
 } // namespace rollopack::ui::test

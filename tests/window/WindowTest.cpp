@@ -123,7 +123,7 @@ TEST_F(WindowTest, ExitClosesTheWindow) {
 // The window is borderless: dragging a page's background moves it; a click does
 // not, nor does a drag that starts on a control.
 TEST_F(WindowTest, DraggingTheBackgroundMovesTheWindowAControlDoesNot) {
-    QSignalSpy moves(form.get(), &Form1::systemMoveRequested);
+    QSignalSpy moves(form.get(), &GameWindow::systemMoveRequested);
     const QPoint titlePicture(100, 300); // Image43, a picture without a handler
     const QPoint versionLabel = CentreOf(Find("Label183"));
     const QPoint load = CentreOf(Find("ColorButton51"));

@@ -3,7 +3,7 @@
 #include "core/StateText.h"
 #include "tools/script/ControlState.h"
 #include "tools/script/ScriptDialogs.h"
-#include "ui/Form1.h"
+#include "ui/GameWindow.h"
 #include "ui/widgets/ClickableWidget.h"
 
 #include <QAbstractButton>
@@ -28,7 +28,7 @@ QWidget* PageOf(QWidget* control, QStackedWidget* pages) {
 
 } // namespace
 
-ScriptRunner::ScriptRunner(ui::Form1& form, ScriptDialogs& dialogs, std::ostream& out,
+ScriptRunner::ScriptRunner(ui::GameWindow& form, ScriptDialogs& dialogs, std::ostream& out,
                            std::ostream& err)
     : form_(form), dialogs_(dialogs), out_(out), err_(err) {}
 
@@ -188,14 +188,14 @@ void ScriptRunner::Show(const ScriptCommand& c) {
 }
 
 void ScriptRunner::State(const ScriptCommand& c) {
-    const Engine& engine = form_.engine();
+    const GameContext& game = form_.engine().Context();
     const std::string& args = c.name;
     if (args == "Difficulty") {
-        out_ << args << " = " << engine.Difficulty() << std::endl;
+        out_ << args << " = " << game.difficulty << std::endl;
     } else if (args == "ItemCount") {
-        out_ << args << " = " << engine.Catalog().Count() << std::endl;
+        out_ << args << " = " << game.catalog.Count() << std::endl;
     } else if (c.catalogIndex) {
-        const CatalogItem& item = engine.Catalog().At(*c.catalogIndex);
+        const CatalogItem& item = game.catalog.At(*c.catalogIndex);
         const std::string& field = c.catalogField;
         out_ << args << " = ";
         if (field == "Width")
@@ -207,7 +207,7 @@ void ScriptRunner::State(const ScriptCommand& c) {
                                        : item.Kind)
                  << '"';
         out_ << std::endl;
-    } else if (const std::optional<int32_t> value = FieldValue(engine.State(), args)) {
+    } else if (const std::optional<int32_t> value = FieldValue(game.state, args)) {
         out_ << args << " = " << *value << std::endl;
     } else {
         throw Unreadable{"no game value named " + args};

@@ -9,7 +9,7 @@
 class QWidget;
 
 namespace rollopack::ui {
-class Form1;
+class GameWindow;
 }
 
 namespace rollopack::script {
@@ -19,7 +19,7 @@ class ScriptDialogs;
 // Plays a script against the window, one command a line, printing what happens.
 class ScriptRunner {
 public:
-    ScriptRunner(ui::Form1& form, ScriptDialogs& dialogs, std::ostream& out, std::ostream& err);
+    ScriptRunner(ui::GameWindow& form, ScriptDialogs& dialogs, std::ostream& out, std::ostream& err);
 
     // 0 when the script ran to its end (or the window was closed), 2 at the first
     // line it cannot read.
@@ -43,7 +43,7 @@ private:
     void ClockState(const ScriptCommand& c);
     void Shot(const ScriptCommand& c);
 
-    ui::Form1& form_;
+    ui::GameWindow& form_;
     ScriptDialogs& dialogs_;
     std::ostream& out_;
     std::ostream& err_;

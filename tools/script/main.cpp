@@ -3,7 +3,7 @@
 #include "tools/script/ScriptDialogs.h"
 #include "tools/script/ScriptRunner.h"
 #include "ui/ControlLog.h"
-#include "ui/Form1.h"
+#include "ui/GameWindow.h"
 #include "ui/GameFolders.h"
 
 #include <QApplication>
@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
     QLocale::setDefault(locale);
 
     script::ScriptDialogs dialogs(std::cout);
-    ui::FormOptions options;
+    ui::WindowOptions options;
     // A folder given is the whole game, save included; without one the driver
     // finds its data and save file as the game does.
     if (args->appDir) {
@@ -99,7 +99,7 @@ int main(int argc, char* argv[]) {
     options.firing = ui::QtClock::Firing::Manual;
     options.dialogs = &dialogs;
 
-    ui::Form1 form(options);
+    ui::GameWindow form(options);
     form.show();
     // The event loop never runs here, so that no timer fires by itself; the
     // set-up the window posted when it was shown runs now, before any command.

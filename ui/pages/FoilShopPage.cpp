@@ -108,9 +108,12 @@ PageSpec LotSale() {
          .bold = true,
          .lineHeight = 37,
          .lines = FoilLines()},
-        BuyButton(control::LotButtons[0], 432, 284, 113, 29, "BUY 1x", 1),
-        BuyButton(control::LotButtons[1], 432, 320, 113, 29, "BUY 10x", 10),
-        BuyButton(control::LotButtons[2], 432, 356, 113, 29, "BUY 100x", 100),
+        BuyButton(control::FoilLots[0].Button, 432, 284, 113, 29, "BUY 1x",
+                  control::FoilLots[0].Rolls),
+        BuyButton(control::FoilLots[1].Button, 432, 320, 113, 29, "BUY 10x",
+                  control::FoilLots[1].Rolls),
+        BuyButton(control::FoilLots[2].Button, 432, 356, 113, 29, "BUY 100x",
+                  control::FoilLots[2].Rolls),
     };
 }
 

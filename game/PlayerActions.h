@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace rollopack {
+
+class Engine;
+
+// One control a player presses and what it does: the only link between a
+// control and its action. The window wires its widgets from these rows, the
+// script driver and the soak press them, the binding walk checks them.
+struct PlayerAction {
+    const char* Control; // the control's name, also its widget's object name
+    const char* Page;    // the page it stands on
+    const char* Panel;   // a panel that hides it with itself; nullptr: none
+    // The action, given Argument: the place, model, building, lot, level or
+    // difficulty the control stands for (the control's tag), or 0.
+    void (*Run)(Engine& engine, int32_t argument);
+    int32_t Argument;
+};
+
+// Every row, each control once.
+const std::vector<PlayerAction>& PlayerActions();
+
+// The row of a control, or nullptr.
+const PlayerAction* FindPlayerAction(const char* control);
+
+// Presses a row as the window does, at the one boundary.
+void Press(Engine& engine, const PlayerAction& action);
+
+} // namespace rollopack

@@ -1,0 +1,71 @@
+#include "ui/FirstInputGuard.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace rollopack::ui {
+
+namespace {
+
+// What a player does to the window, as against what merely happens to it.
+bool IsInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+FirstInputGuard::FirstInputGuard(QWidget* window, std::function<void()> setUp)
+    : QObject(window), window_(window), setUp_(std::move(setUp)) {
+    qApp->installEventFilter(this);
+}
+
+FirstInputGuard::~FirstInputGuard() {
+    qApp->removeEventFilter(this);
+}
+
+void FirstInputGuard::Run() {
+    if (done_)
+        return;
+    done_ = true;
+    qApp->removeEventFilter(this);
+    setUp_();
+}
+
+bool FirstInputGuard::IsInputToWindow(QObject* watched, QEvent* event) const {
+    if (!IsInput(event->type()))
+        return false;
+    if (watched->isWidgetType())
+        return static_cast<QWidget*>(watched)->window() == window_;
+    return watched == window_->windowHandle();
+}
+
+bool FirstInputGuard::eventFilter(QObject* watched, QEvent* event) {
+    if (done_)
+        return false;
+    if (watched == window_ && event->type() == QEvent::Show && !posted_) {
+        posted_ = true;
+        // Queued, so that the window is on the screen when the set-up's boxes appear.
+        QMetaObject::invokeMethod(this, &FirstInputGuard::Run, Qt::QueuedConnection);
+    } else if (IsInputToWindow(watched, event)) {
+        Run();
+    }
+    return false;
+}
+
+} // namespace rollopack::ui

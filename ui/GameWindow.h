@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/Random.h"
+#include "game/Engine.h"
+#include "ui/QtClock.h"
+#include "ui/QtScreen.h"
+
+#include <QLocale>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QStackedWidget;
+
+namespace rollopack {
+struct PlayerAction;
+}
+
+namespace rollopack::ui {
+
+class BackgroundDrag;
+class FirstInputGuard;
+class KeyPreview;
+
+struct WindowOptions {
+    QString appDir;    // the program folder
+    QString saveFile;  // the save file's full path; empty: save/rlp.sav in appDir
+    uint32_t seed = 0; // the random generator's one seed
+    QLocale locale;    // gives the thousands separator
+    QtClock::Firing firing = QtClock::Firing::Timer;
+    Dialogs* dialogs = nullptr; // nullptr: Qt message boxes over the window
+};
+
+// The game's one window: it builds the seven pages, gives the engine its ports
+// and wires each control to its player action. Every event reaches the engine
+// through the game's one boundary.
+class GameWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 975;
+    static constexpr int ClientHeight = 632;
+
+    explicit GameWindow(const WindowOptions& options);
+    ~GameWindow() override;
+
+    Engine& engine() { return *engine_; }
+    QtScreen& screen() { return *screen_; }
+    QtClock& clock() { return *clock_; }
+    QStackedWidget* pageControl() const { return pageControl_; }
+    // The widget a key typed now goes to first.
+    QWidget* KeyTarget() const;
+    // Whether the new game has been set up.
+    bool activated() const;
+
+    // The new game, once: right after the window is first shown, or at the first
+    // input to it if that comes sooner. Later calls do nothing.
+    void FormActivate();
+    // The clock's tick. No tick runs inside another, nor while a tick's box is open.
+    void Timer1Timer();
+
+signals:
+    // Dragging a page's background asks the window system to move the window.
+    void systemMoveRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildPages();
+    void WireActions();
+    void Wire(const PlayerAction& action);
+    void PlaceOnDesktop();
+    void KeyUp(int key, Qt::KeyboardModifiers modifiers);
+    void AtBoundary(const std::function<void()>& event);
+
+    QStackedWidget* pageControl_ = nullptr;
+    bool inTimer_ = false;
+    std::unique_ptr<Dialogs> ownDialogs_;
+    Dialogs* dialogs_ = nullptr;
+    std::unique_ptr<Random> random_;
+    std::unique_ptr<QtScreen> screen_;
+    std::unique_ptr<QtClock> clock_;
+    std::unique_ptr<Engine> engine_;
+    KeyPreview* keyPreview_ = nullptr;
+    FirstInputGuard* firstInput_ = nullptr;
+};
+
+} // namespace rollopack::ui
