@@ -31,7 +31,7 @@ struct Game {
 
     // Building 6, eight machines of the biggest model, each on a long job.
     void EightRunning() {
-        GameState& s = engine.State();
+        GameState& s = engine.Context().state;
         s.House = 6;
         s.Places = PlaceCount;
         s.TicksPerDay = 1000000000; // no day ends here
@@ -50,7 +50,7 @@ struct Game {
 
     // 99 orders in stock, every one past its deadline, and the next tick ends the day.
     void NinetyNineLate() {
-        GameState& s = engine.State();
+        GameState& s = engine.Context().state;
         s.Saldo = 1000000000;
         s.TicksPerDay = 20;
         s.DayTick = s.TicksPerDay - 1;
@@ -105,7 +105,7 @@ void MillionTicks(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         game.EightRunning();
-        game.engine.State().TicksPerDay = 20; // days end as in a game
+        game.engine.Context().state.TicksPerDay = 20; // days end as in a game
         state.ResumeTiming();
         for (int t = 0; t < 1000000; ++t) {
             game.engine.Tick();

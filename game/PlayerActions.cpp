@@ -1,5 +1,6 @@
 #include "game/PlayerActions.h"
 
+#include "core/Errors.h"
 #include "core/Places.h"
 #include "display/BuildingControls.h"
 #include "display/Controls.h"
@@ -19,6 +20,7 @@
 #include "shops/RollShop.h"
 
 #include <cstring>
+#include <string>
 
 namespace rollopack {
 
@@ -152,6 +154,13 @@ const PlayerAction* FindPlayerAction(const char* control) {
 
 void Press(Engine& engine, const PlayerAction& action) {
     RunAtBoundary(engine.Context(), [&] { action.Run(engine, action.Argument); });
+}
+
+void RunAction(Engine& engine, const char* control) {
+    const PlayerAction* action = FindPlayerAction(control);
+    if (!action)
+        throw IndexError(std::string("no action for ") + control);
+    action->Run(engine, action->Argument);
 }
 
 } // namespace rollopack

@@ -29,4 +29,8 @@ const PlayerAction* FindPlayerAction(const char* control);
 // Presses a row as the window does, at the one boundary.
 void Press(Engine& engine, const PlayerAction& action);
 
+// Runs a control's action with its errors let out, for the callers that handle
+// them themselves. A control without a row throws IndexError.
+void RunAction(Engine& engine, const char* control);
+
 } // namespace rollopack

@@ -2,6 +2,12 @@
 
 #include "core/Catalogs.h"
 #include "display/BuildingControls.h"
+#include "display/Controls.h"
+#include "display/Pictures.h"
+#include "display/ShopCards.h"
+#include "display/ShopDisplay.h"
+#include "game/PlayerActions.h"
+#include "shops/Buildings.h"
 
 #include <vector>
 
@@ -24,7 +30,7 @@ protected:
 
     void HireBuilding(int32_t house) {
         S().ChosenHouse = house;
-        engine.Hire();
+        Act(control::HireButton);
     }
 
     // A machine with a job, different in every field, so a move shows in any field.
@@ -66,33 +72,33 @@ TEST_F(BuildingsTest, ShowHouseDescribesTheChosenBuilding) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.building);
         S().ChosenHouse = c.building;
-        engine.ShowHouse();
+        display::ShowHouse(game);
         EXPECT_EQ(screen["Image36"].picture, "pix/bh" + std::to_string(c.building) + ".jpg");
         EXPECT_EQ(screen["Label94"].text, c.places);
         EXPECT_EQ(screen["Label95"].text, c.storage);
         EXPECT_EQ(screen["Label96"].text, c.rent);
     }
-    EXPECT_TRUE(engine.TakePictureErrors().empty());
+    EXPECT_TRUE(display::TakePictureErrors(game).empty());
 }
 
 TEST_F(BuildingsTest, ShowHouseForNoBuildingShowsNothingAndReportsNothing) {
-    engine.ShowHouse();
+    display::ShowHouse(game);
     for (int32_t b : {0, 7, -1}) {
         S().ChosenHouse = b;
-        engine.ShowHouse();
+        display::ShowHouse(game);
         EXPECT_EQ(screen["Image36"].picture, "") << b;
         EXPECT_EQ(screen["Label94"].text, "") << b;
         EXPECT_EQ(screen["Label95"].text, "") << b;
         EXPECT_EQ(screen["Label96"].text, "") << b;
     }
-    EXPECT_TRUE(engine.TakePictureErrors().empty());
+    EXPECT_TRUE(display::TakePictureErrors(game).empty());
     EXPECT_TRUE(dialogs.log.empty());
 }
 
 TEST_F(BuildingsTest, AMissingBuildingPictureIsNotedAndTheTextsStillShow) {
     screen.missingPictures.insert("pix/bh2.jpg");
-    engine.ShowHouse();
-    EXPECT_EQ(engine.TakePictureErrors(),
+    display::ShowHouse(game);
+    EXPECT_EQ(display::TakePictureErrors(game),
               std::vector<std::string>{"Cannot open file " + appDir.string() + "/pix/bh2.jpg"});
     EXPECT_EQ(screen["Label94"].text, "Room for 2 packaging machines");
 }
@@ -103,7 +109,7 @@ TEST_F(BuildingsTest, NotFreeMarksFollowHouseFree) {
     for (const auto& free : patterns) {
         for (int b = 1; b <= BuildingCount; ++b)
             S().HouseFree[b] = free[static_cast<std::size_t>(b - 1)];
-        engine.HousesOnOff();
+        display::HousesOnOff(game);
         for (int b = 1; b <= BuildingCount; ++b)
             EXPECT_EQ(screen[BuildingControlsOf(b).Mark].visible,
                       free[static_cast<std::size_t>(b - 1)] == 0)
@@ -113,18 +119,18 @@ TEST_F(BuildingsTest, NotFreeMarksFollowHouseFree) {
 }
 
 TEST_F(BuildingsTest, ChoosingAFreeBuildingShowsIt) {
-    engine.ChooseHouse(5);
+    shops::ChooseHouse(game, 5);
     EXPECT_EQ(S().ChosenHouse, 5);
     EXPECT_EQ(screen["Label94"].text, "Room for 6 packaging machines");
     EXPECT_EQ(screen["Image36"].picture, "pix/bh5.jpg");
 }
 
 TEST_F(BuildingsTest, AClickOnABuildingThatIsNotFreeIsIgnored) {
-    engine.ShowHouse();
+    display::ShowHouse(game);
     S().HouseFree[6] = 0;
     const GameState before = S();
     for (int32_t b : {6, 0, 7, -3})
-        engine.ChooseHouse(b);
+        shops::ChooseHouse(game, b);
     EXPECT_EQ(S(), before);
     EXPECT_EQ(screen["Label94"].text, "Room for 2 packaging machines");
     EXPECT_EQ(screen["Image36"].picture, "pix/bh2.jpg");
@@ -140,7 +146,7 @@ TEST_F(BuildingsTest, HiringTwiceGivesTheAlreadyHiringMessage) {
     screen.activePage = "TabSheet5";
     clock.enabled = false;
     const GameState before = S();
-    engine.Hire();
+    Act(control::HireButton);
     EXPECT_EQ(S(), before);
     EXPECT_EQ(dialogs.log,
               std::vector<std::string>{"message: Sorry, you`re already hiring that building!"});
@@ -256,7 +262,7 @@ TEST_F(BuildingsTest, HireWithNoChosenBuildingDoesNothing) {
     for (int32_t b : {0, 7}) {
         S().ChosenHouse = b;
         const GameState before = S();
-        engine.Hire();
+        Act(control::HireButton);
         EXPECT_EQ(S(), before) << b;
     }
     EXPECT_TRUE(dialogs.log.empty());

@@ -185,7 +185,7 @@ TEST_P(RentTest, IsChargedEverySeventhDayForAHiredBuilding) {
     S().House = GetParam().house;
     EndOfDay();
     EXPECT_EQ(S().Saldo, 10000 - GetParam().rent);
-    EXPECT_EQ(screen["Label143"].text, "BALANCE: $" + engine.Amount(S().Saldo, 11));
+    EXPECT_EQ(screen["Label143"].text, "BALANCE: $" + game.Amount(S().Saldo, 11));
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, RentTest,
@@ -335,7 +335,7 @@ TEST(TickBoxesTest, ShowWhileTheClockIsOff) {
     dialogs.clock = &clock;
     ScriptedRandom random;
     Engine engine(screen, clock, dialogs, random, "/nonexistent/");
-    ArrangeLatePenaltyThenGoal(engine.State());
+    ArrangeLatePenaltyThenGoal(engine.Context().state);
     clock.enabled = true;
     engine.Tick();
     EXPECT_EQ(dialogs.log, (std::vector<std::string>{
@@ -367,7 +367,7 @@ TEST_P(FailedTickTest, LeavesTheClockAsTheStepsDecided) {
     dialogs.failOn = GetParam().failingBox;
     ScriptedRandom random;
     Engine engine(screen, clock, dialogs, random, "/nonexistent/");
-    ArrangeLatePenaltyThenGoal(engine.State());
+    ArrangeLatePenaltyThenGoal(engine.Context().state);
     clock.enabled = true;
     EXPECT_THROW(engine.Tick(), std::runtime_error);
     EXPECT_EQ(clock.enabled, GetParam().clockAfter);

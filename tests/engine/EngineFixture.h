@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Engine.h"
+#include "game/PlayerActions.h"
 #include "tests/engine/FakePorts.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,11 @@ protected:
         engine.NewGame();
     }
 
-    GameState& S() { return engine.State(); }
+    GameState& S() { return game.state; }
+
+    // Presses a control through its row of the player actions, as the window
+    // does, but lets its errors out to the test.
+    void Act(const char* control) { RunAction(engine, control); }
 
     static std::filesystem::path NewAppDir() {
         static int counter = 0;
@@ -58,6 +63,7 @@ protected:
     FakeDialogs dialogs;
     ScriptedRandom random;
     Engine engine{screen, clock, dialogs, random, appDir.string() + "/"};
+    GameContext& game = engine.Context();
 };
 
 } // namespace rollopack::test

@@ -1,7 +1,15 @@
 #include "core/Catalogs.h"
+#include "display/Controls.h"
 #include "display/FoilCells.h"
 #include "display/PanelControls.h"
+#include "display/Pictures.h"
 #include "display/ShopCards.h"
+#include "game/Boundary.h"
+#include "game/PlayerActions.h"
+#include "machines/Jobs.h"
+#include "orders/OrderBoard.h"
+#include "orders/StockList.h"
+#include "shops/RollShop.h"
 #include "tests/engine/EngineFixture.h"
 
 #include <string>
@@ -49,15 +57,15 @@ protected:
     void HireAndBuy() {
         engine.Navigate(NavButton::Continue);
         engine.Navigate(NavButton::Building);
-        engine.Hire();
+        Act(control::HireButton);
         engine.Navigate(NavButton::MachineryShop);
-        engine.Buy(EvoModel);
+        Act(CardOf(EvoModel).BuyButton);
     }
 
     void BuyFoil(const char* comboLine, int32_t lot) {
         engine.Navigate(NavButton::WrapRollShop);
         screen.comboText = comboLine;
-        engine.BuyFoilLot(lot);
+        shops::BuyFoilLot(game, lot);
         engine.Navigate(NavButton::BackFromFoilShop);
     }
 
@@ -67,7 +75,7 @@ protected:
         engine.Navigate(NavButton::Publicity);
         screen.SetChecked("CheckBox3", true);
         random.queued = {3, 9, 0, 0, 0, 0, 0, 0};
-        engine.Execute();
+        Act(control::ExecuteButton);
         ASSERT_TRUE(random.queued.empty());
     }
 
@@ -124,7 +132,7 @@ TEST_F(IntegrationTest, StartUpShowsAFreshFreeGame) {
     // The restock is the start-up's only use of the random generator.
     EXPECT_EQ(random.ranges.size(), 2u * ModelCount);
     EXPECT_TRUE(dialogs.log.empty());
-    EXPECT_TRUE(engine.TakePictureErrors().empty());
+    EXPECT_TRUE(display::TakePictureErrors(game).empty());
 }
 
 TEST_F(IntegrationTest, AWholeOrderCycleFromANewGame) {
@@ -133,14 +141,14 @@ TEST_F(IntegrationTest, AWholeOrderCycleFromANewGame) {
     engine.Navigate(NavButton::Continue);
     engine.Navigate(NavButton::Building);
     EXPECT_FALSE(clock.enabled);
-    engine.Hire();
+    Act(control::HireButton);
     ExpectOnMainWithClock();
     EXPECT_EQ(S().House, 2);
     for (int p = 1; p <= PlaceCount; ++p)
         EXPECT_EQ(C(PanelOf(p).Panel).visible, p <= 2) << p;
 
     engine.Navigate(NavButton::MachineryShop);
-    engine.Buy(EvoModel);
+    Act(CardOf(EvoModel).BuyButton);
     ExpectOnMainWithClock();
     ExpectBalance("      8,000");
     EXPECT_EQ(Slot(1).Model, EvoModel);
@@ -158,18 +166,18 @@ TEST_F(IntegrationTest, AWholeOrderCycleFromANewGame) {
     EXPECT_EQ(C("Label132").text, "1");
     EXPECT_EQ(C("Label172").text, "1");
 
-    engine.Accept(); // the standing offer: 100 soap bars, F500, $10
+    orders::Accept(game); // the standing offer: 100 soap bars, F500, $10
     EXPECT_EQ(S().StockCount, 1);
     EXPECT_EQ(S().StockTotal, 100);
     EXPECT_EQ(C("ListBox1").lines, std::vector<std::string>{"01. 100 soap bars"});
     EXPECT_EQ(C("Panel1").color, 0xC0C0C0u);
 
     screen.Select("ListBox1", 1);
-    engine.StockListMouseUp();
+    orders::StockListMouseUp(game);
     EXPECT_EQ(C("Image48").picture, "item/soap-bar.jpg");
     EXPECT_EQ(C("Label190").text, "F500");
 
-    engine.LoadJob(1);
+    machines::LoadJob(game, 1);
     EXPECT_EQ(S().FoilStock[4], 0);
     EXPECT_EQ(C("Label132").text, "0");
     EXPECT_EQ(S().StockCount, 0);
@@ -186,7 +194,7 @@ TEST_F(IntegrationTest, AWholeOrderCycleFromANewGame) {
     EXPECT_TRUE(C("ColorButton17").enabled);
     EXPECT_FALSE(Slot(1).Running);
 
-    engine.StartMachine(1);
+    machines::StartMachine(game, 1);
     EXPECT_TRUE(C("VrBlinkLed1").blinking);
 
     engine.Tick();
@@ -220,10 +228,10 @@ TEST_F(IntegrationTest, AWholeOrderCycleFromANewGame) {
     EXPECT_TRUE(clock.enabled);
 
     // The finished job left nothing to take back.
-    engine.TakeBack(1);
+    machines::TakeBack(game, 1);
     EXPECT_EQ(dialogs.log,
               std::vector<std::string>{"message: Sorry, but there is nothing to take back!"});
-    EXPECT_TRUE(engine.TakePictureErrors().empty());
+    EXPECT_TRUE(display::TakePictureErrors(game).empty());
 }
 
 TEST_F(IntegrationTest, AMachineLostByWearSendsItsJobBackWithItsRolls) {
@@ -233,11 +241,11 @@ TEST_F(IntegrationTest, AMachineLostByWearSendsItsJobBackWithItsRolls) {
     ExpectOnMainWithClock();
     EXPECT_EQ(S().Offers[1], (Order{.Qty = 500, .Item = 4, .Days = 15, .Price = 250, .Foil = 4}));
     BuyFoil("F500 - $15", 10);
-    engine.Accept();
+    orders::Accept(game);
     screen.Select("ListBox1", 1);
-    engine.LoadJob(1);
+    machines::LoadJob(game, 1);
     EXPECT_EQ(S().FoilStock[4], 5);
-    engine.StartMachine(1);
+    machines::StartMachine(game, 1);
     Slot(1).Condition = 3; // worn nearly out
 
     engine.Tick();
@@ -275,7 +283,7 @@ TEST_F(IntegrationTest, AMachineLostByWearSendsItsJobBackWithItsRolls) {
 
     // The place is free again for the next machine.
     engine.Navigate(NavButton::MachineryShop);
-    engine.Buy(EvoModel);
+    Act(CardOf(EvoModel).BuyButton);
     EXPECT_EQ(Slot(1).Model, EvoModel);
     EXPECT_EQ(Slot(1).JobItem, 0);
     EXPECT_EQ(C("Image41").picture, "mach/evo-3246.jpg");
@@ -286,20 +294,20 @@ TEST_F(IntegrationTest, AMachineLostByWearSendsItsJobBackWithItsRolls) {
 TEST_F(IntegrationTest, ANewGameShowsEveryPlaceEmptyOnceABuildingIsHired) {
     StartUpWithKnownShop();
     HireAndBuy();
-    engine.Accept();
+    orders::Accept(game);
     screen.Select("ListBox1", 1);
-    engine.StockListMouseUp();
+    orders::StockListMouseUp(game);
     BuyFoil("F500 - $15", 1);
-    engine.LoadJob(1);
-    engine.Accept();
+    machines::LoadJob(game, 1);
+    orders::Accept(game);
     screen.Select("ListBox1", 1);
-    engine.StockListMouseUp();
+    orders::StockListMouseUp(game);
     ASSERT_EQ(C("Image48").picture, "item/soap-bar.jpg");
 
     engine.NewGame();
     engine.Navigate(NavButton::Continue);
     engine.Navigate(NavButton::Building);
-    engine.Hire();
+    Act(control::HireButton);
 
     ASSERT_TRUE(C("Panel29").visible);
     EXPECT_EQ(C("Image41").picture, "180.jpg");
@@ -318,7 +326,7 @@ TEST_F(IntegrationTest, ANewGameShowsEveryPlaceEmptyOnceABuildingIsHired) {
     // Nothing is selected in the emptied stock list.
     EXPECT_EQ(C("Image48").picture, "");
     EXPECT_EQ(C("Label190").text, "-");
-    EXPECT_TRUE(engine.TakePictureErrors().empty());
+    EXPECT_TRUE(display::TakePictureErrors(game).empty());
 }
 
 // The eight places all show the empty place's picture: one missing file is one box,
@@ -327,14 +335,14 @@ TEST_F(IntegrationTest, AMissingPictureIsReportedOnceAfterTheOperation) {
     screen.missingPictures = {"180.jpg", "pix/bh2.jpg"};
     StartUpWithKnownShop();
 
-    engine.ReportPictureErrors();
+    RunAtBoundary(game, [] {});
     const std::string folder = appDir.string() + "/";
     EXPECT_EQ(dialogs.log,
               (std::vector<std::string>{"error: Cannot open file " + folder + "180.jpg",
                                         "error: Cannot open file " + folder + "pix/bh2.jpg"}));
     EXPECT_EQ(S().Level, 0);
     EXPECT_EQ(C("Label144").text, "Day 0");
-    EXPECT_TRUE(engine.TakePictureErrors().empty());
+    EXPECT_TRUE(display::TakePictureErrors(game).empty());
 }
 
 // A second window on the same program folder: a fresh program run.
@@ -355,14 +363,14 @@ TEST_F(IntegrationTest, ASavedGameLoadsIntoAFreshProgramWithEveryPanelShown) {
     StartUpWithKnownShop();
     HireAndBuy();
     engine.Navigate(NavButton::MachineryShop);
-    engine.Buy(1); // BABY-SL into place 2
+    Act(CardOf(1).BuyButton); // BABY-SL into place 2
     MakeHairDryerOffer();
     BuyFoil("F500 - $15", 10);
-    engine.Accept(); // 500 hair dryers, the only offer
-    engine.Accept(); // 100 soap bars, the standing offer shown since
+    orders::Accept(game); // 500 hair dryers, the only offer
+    orders::Accept(game); // 100 soap bars, the standing offer shown since
     screen.Select("ListBox1", 1);
-    engine.LoadJob(1);
-    engine.StartMachine(1);
+    machines::LoadJob(game, 1);
+    machines::StartMachine(game, 1);
     for (int tick = 0; tick < 25; ++tick)
         engine.Tick(); // day 1 ends at the 21st tick
     ASSERT_TRUE(dialogs.log.empty());
@@ -373,7 +381,7 @@ TEST_F(IntegrationTest, ASavedGameLoadsIntoAFreshProgramWithEveryPanelShown) {
     FreshRun run(appDir.string() + "/");
     run.engine.LoadButton();
 
-    GameState loaded = run.engine.State();
+    GameState loaded = run.engine.Context().state;
     loaded.ShopPrice = saved.ShopPrice;
     EXPECT_EQ(loaded, saved);
     EXPECT_EQ(run.screen.activePage, "TabSheet2");
@@ -382,7 +390,7 @@ TEST_F(IntegrationTest, ASavedGameLoadsIntoAFreshProgramWithEveryPanelShown) {
     EXPECT_EQ(run.dialogs.log, std::vector<std::string>{"message: Game loaded!"});
 
     FakeScreen& shown = run.screen;
-    const std::string balance = "BALANCE: $" + engine.Amount(saved.Saldo, 11);
+    const std::string balance = "BALANCE: $" + game.Amount(saved.Saldo, 11);
     for (const char* label : BalanceLabels)
         EXPECT_EQ(shown[label].text, balance) << label;
     EXPECT_EQ(shown["Label144"].text, "Day 1");
@@ -424,17 +432,17 @@ TEST_F(IntegrationTest, ASavedGameLoadsIntoAFreshProgramWithEveryPanelShown) {
 
     // The stock entry (a day nearer its deadline), the board and the selection.
     EXPECT_EQ(shown["ListBox1"].lines, std::vector<std::string>{"01. 100 soap bars"});
-    EXPECT_EQ(run.engine.State().Stock[1].Days, 99);
+    EXPECT_EQ(run.engine.Context().state.Stock[1].Days, 99);
     EXPECT_EQ(shown["Image48"].picture, "60.jpg");
     EXPECT_EQ(shown["Label190"].text, "-");
     EXPECT_EQ(shown["Panel1"].color, 0xC0C0C0u);
     EXPECT_EQ(shown["Label142"].text, "soap bars");
-    EXPECT_TRUE(run.engine.TakePictureErrors().empty());
+    EXPECT_TRUE(display::TakePictureErrors(run.engine.Context()).empty());
 
     // The loaded game plays on: the job finishes in seven more ticks.
     for (int tick = 0; tick < 7; ++tick)
         run.engine.Tick();
-    EXPECT_EQ(run.engine.State().Saldo, saved.Saldo + 250);
+    EXPECT_EQ(run.engine.Context().state.Saldo, saved.Saldo + 250);
     EXPECT_FALSE(shown["VrBlinkLed1"].blinking);
 }
 

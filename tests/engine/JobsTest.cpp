@@ -1,3 +1,8 @@
+#include "machines/Jobs.h"
+#include "display/MachineDisplay.h"
+#include "display/OrderDisplay.h"
+#include "display/Pictures.h"
+#include "machines/MachineService.h"
 #include "tests/engine/MachineFixture.h"
 
 #include <algorithm>
@@ -36,7 +41,7 @@ TEST_F(JobsTest, LoadTakesOneRollPerHundredPiecesBegun) {
         Slot(1).JobItem = 0;
         OfferEntry(Job(c.qty));
         S().FoilStock[3] = c.rolls; // exactly enough
-        engine.LoadJob(1);
+        machines::LoadJob(game, 1);
         EXPECT_EQ(S().FoilStock[3], 0) << c.qty;
         EXPECT_EQ(Slot(1).JobQty, c.qty);
     }
@@ -52,7 +57,7 @@ TEST_F(JobsTest, TakeBackReturnsOneRollPerHundredPiecesLeftButNotForTheLastTen) 
         PutJob(1, Job(500), 500 - c.left);
         S().FoilStock[3] = 0;
         S().StockCount = 0;
-        engine.TakeBack(1);
+        machines::TakeBack(game, 1);
         EXPECT_EQ(S().FoilStock[3], c.rolls) << c.left;
         EXPECT_EQ(S().Stock[1].Qty, c.left);
     }
@@ -66,8 +71,8 @@ TEST_F(JobsTest, TakeBackRightAfterLoadReturnsWhatTheRestWouldUse) {
     for (const auto& c : cases) {
         OfferEntry(Job(c.qty));
         S().FoilStock[3] = 5;
-        engine.LoadJob(1);
-        engine.TakeBack(1);
+        machines::LoadJob(game, 1);
+        machines::TakeBack(game, 1);
         EXPECT_EQ(S().FoilStock[3], c.foilLeft) << c.qty;
     }
 }
@@ -75,7 +80,7 @@ TEST_F(JobsTest, TakeBackRightAfterLoadReturnsWhatTheRestWouldUse) {
 TEST_F(JobsTest, LoadPutsTheEntryOnTheStoppedMachine) {
     OfferEntry(Job(150, 3, 2, 7, 900));
     S().FoilStock[3] = 9;
-    engine.LoadJob(1);
+    machines::LoadJob(game, 1);
 
     const MachineSlot& slot = Slot(1);
     EXPECT_EQ(slot.JobQty, 150);
@@ -103,7 +108,7 @@ TEST_F(JobsTest, LoadingEntryThreeOfFiveMovesTheLastIntoItsNumber) {
     SetStock(entries);
     SelectLine(3);
     S().FoilStock[1] = 9;
-    engine.LoadJob(1);
+    machines::LoadJob(game, 1);
 
     EXPECT_EQ(Slot(1).JobQty, 103);
     ASSERT_EQ(S().StockCount, 4);
@@ -118,7 +123,7 @@ TEST_F(JobsTest, LoadingTheLastEntryMovesNothing) {
     SetStock(entries);
     SelectLine(5);
     S().FoilStock[2] = 9;
-    engine.LoadJob(1);
+    machines::LoadJob(game, 1);
 
     EXPECT_EQ(Slot(1).JobQty, 105);
     ASSERT_EQ(S().StockCount, 4);
@@ -155,7 +160,7 @@ TEST_F(JobsTest, LoadRefusalsComeInOrderAndChangeNothing) {
         c.arrange();
         dialogs.log.clear();
         const GameState before = S();
-        engine.LoadJob(1);
+        machines::LoadJob(game, 1);
         EXPECT_EQ(dialogs.log, std::vector<std::string>{std::string("message: ") + c.message});
         EXPECT_EQ(S(), before) << c.message;
     }
@@ -165,8 +170,8 @@ TEST_F(JobsTest, LoadOnAnEmptyPlaceDoesNothing) {
     OfferEntry(Job(100));
     S().FoilStock[3] = 9;
     const GameState before = S();
-    engine.LoadJob(2);
-    engine.LoadJob(0);
+    machines::LoadJob(game, 2);
+    machines::LoadJob(game, 0);
     EXPECT_EQ(S(), before);
     EXPECT_TRUE(dialogs.log.empty());
 }
@@ -183,9 +188,9 @@ TEST_F(JobsTest, SelectedLineNamingNoEntryIsAFaultThatChangesNothing) {
         SelectLine(1);
         const GameState before = S();
         if (c.conversion)
-            EXPECT_THROW(engine.LoadJob(1), ConversionError) << c.line;
+            EXPECT_THROW(machines::LoadJob(game, 1), ConversionError) << c.line;
         else
-            EXPECT_THROW(engine.LoadJob(1), IndexError) << c.line;
+            EXPECT_THROW(machines::LoadJob(game, 1), IndexError) << c.line;
         EXPECT_EQ(S(), before) << c.line;
     }
 }
@@ -196,7 +201,7 @@ TEST_F(JobsTest, LoadWithAMissingItemPictureStillEndsWhole) {
     S().FoilStock[3] = 9;
     if (!ItemPicture(1).empty())
         screen.missingPictures.insert(ItemPicture(1));
-    engine.LoadJob(1);
+    machines::LoadJob(game, 1);
 
     // The job is on the machine and out of the stock: both or neither.
     EXPECT_EQ(Slot(1).JobQty, 100);
@@ -207,17 +212,17 @@ TEST_F(JobsTest, LoadWithAMissingItemPictureStillEndsWhole) {
     const std::vector<std::string> expected =
         ItemPicture(1).empty()
             ? std::vector<std::string>{}
-            : std::vector<std::string>{"Cannot open file " + engine.AppDir() + ItemPicture(1)};
-    EXPECT_EQ(engine.TakePictureErrors(), expected);
+            : std::vector<std::string>{"Cannot open file " + game.appDir + ItemPicture(1)};
+    EXPECT_EQ(display::TakePictureErrors(game), expected);
 }
 
 TEST_F(JobsTest, StartNeedsAMachineWithAJob) {
-    engine.StartMachine(1);
+    machines::StartMachine(game, 1);
     EXPECT_FALSE(Slot(1).Running);
     EXPECT_FALSE(Control("VrBlinkLed1").blinking);
 
     PutJob(1, Job(100));
-    engine.StartMachine(1);
+    machines::StartMachine(game, 1);
     EXPECT_TRUE(Slot(1).Running);
     EXPECT_TRUE(Control("VrBlinkLed1").blinking);
 
@@ -226,7 +231,7 @@ TEST_F(JobsTest, StartNeedsAMachineWithAJob) {
     Slot(3).Model = 16;
     PutJob(3, Job(100));
     for (int32_t place : {2, 3}) {
-        engine.StartMachine(place);
+        machines::StartMachine(game, place);
         EXPECT_FALSE(Slot(place).Running) << place;
     }
     EXPECT_TRUE(dialogs.log.empty());
@@ -234,10 +239,10 @@ TEST_F(JobsTest, StartNeedsAMachineWithAJob) {
 
 TEST_F(JobsTest, StopAlwaysStops) {
     PutJob(1, Job(100));
-    engine.StartMachine(1);
+    machines::StartMachine(game, 1);
     Slot(4).Running = true; // an empty place, as a file may leave it
     for (int32_t place : {1, 4}) {
-        engine.StopMachine(place);
+        machines::StopMachine(game, place);
         EXPECT_FALSE(Slot(place).Running) << place;
     }
     EXPECT_FALSE(Control("VrBlinkLed1").blinking);
@@ -247,16 +252,16 @@ TEST_F(JobsTest, TakeBackRefusalsComeInOrderAndChangeNothing) {
     std::vector<Order> full(99, Job(10));
     SetStock(full);
     const GameState before = S();
-    engine.TakeBack(1); // no job and a full list: no job is said first
+    machines::TakeBack(game, 1); // no job and a full list: no job is said first
     EXPECT_EQ(dialogs.log,
               std::vector<std::string>{"message: Sorry, but there is nothing to take back!"});
     EXPECT_EQ(S(), before);
 
     PutJob(1, Job(500), 100);
-    engine.StartMachine(1);
+    machines::StartMachine(game, 1);
     dialogs.log.clear();
     const GameState running = S();
-    engine.TakeBack(1);
+    machines::TakeBack(game, 1);
     EXPECT_EQ(dialogs.log, std::vector<std::string>{
                                "message: Sorry, you have too less place in your building!"});
     EXPECT_EQ(S(), running);
@@ -268,9 +273,9 @@ TEST_F(JobsTest, TakeBackOfARunningMachineReturnsTheRestAsTheLastEntry) {
     SelectLine(1);
     const std::string selected = *screen.SelectedListLine("ListBox1");
     PutJob(1, Job(500, 3, 2, 7, 900), 390);
-    engine.StartMachine(1);
+    machines::StartMachine(game, 1);
     S().FoilStock[3] = 4;
-    engine.TakeBack(1);
+    machines::TakeBack(game, 1);
 
     const MachineSlot& slot = Slot(1);
     EXPECT_FALSE(slot.Running);
@@ -286,7 +291,7 @@ TEST_F(JobsTest, TakeBackOfARunningMachineReturnsTheRestAsTheLastEntry) {
     EXPECT_EQ(slot.JobPrice, 900);
 
     EXPECT_EQ(Control("ListBox1").lines.size(), 3u);
-    EXPECT_TRUE(ListHas(engine.StockLine(3)));
+    EXPECT_TRUE(ListHas(display::StockLine(game, 3)));
     EXPECT_EQ(screen.SelectedListLine("ListBox1"), selected);
 
     // The cleared look: the gauge keeps its maximum, take back stays enabled.
@@ -298,7 +303,7 @@ TEST_F(JobsTest, TakeBackOfARunningMachineReturnsTheRestAsTheLastEntry) {
     EXPECT_EQ(Control("Label103").text, "0");
     EXPECT_TRUE(Control("ColorButton17").enabled);
 
-    engine.TakeBack(1);
+    machines::TakeBack(game, 1);
     EXPECT_EQ(dialogs.log,
               std::vector<std::string>{"message: Sorry, but there is nothing to take back!"});
 }
@@ -306,10 +311,10 @@ TEST_F(JobsTest, TakeBackOfARunningMachineReturnsTheRestAsTheLastEntry) {
 TEST_F(JobsTest, LostMachineReturnsItsJobAndEmptiesThePlace) {
     SetStock({Job(100)});
     PutJob(1, Job(500, 3, 2, 7, 900), 250);
-    engine.StartMachine(1);
+    machines::StartMachine(game, 1);
     // As the clock does it when the wear takes the last condition point.
-    EXPECT_TRUE(engine.ItemTakeBack(1));
-    engine.DeleteMachine(1);
+    EXPECT_TRUE(machines::ItemTakeBack(game, 1));
+    machines::DeleteMachine(game, 1);
 
     EXPECT_EQ(S().Stock[2], (Order{250, 2, 7, 900, 3}));
     EXPECT_EQ(Slot(1).Model, 0);
@@ -324,10 +329,10 @@ TEST_F(JobsTest, LostMachineWithAFullListDropsTheJobAndReturnsItsRolls) {
     const GameState before = S();
     const std::vector<std::string> lines = Control("ListBox1").lines;
     PutJob(1, Job(500), 289); // 211 left: 3 rolls back
-    engine.StartMachine(1);
+    machines::StartMachine(game, 1);
     S().FoilStock[3] = 2;
 
-    EXPECT_FALSE(engine.ItemTakeBack(1));
+    EXPECT_FALSE(machines::ItemTakeBack(game, 1));
 
     EXPECT_EQ(S().StockCount, 99);
     EXPECT_EQ(S().Stock, before.Stock);
@@ -347,11 +352,11 @@ TEST_F(JobsTest, ItemTakeBackWithoutAJobOnlyStops) {
     PutJob(1, Job(500), 100);
     Slot(1).JobItem = 0; // a file's running machine with no job item
     Slot(1).Running = true;
-    engine.BlinkerOnOff(1, true);
+    display::BlinkerOnOff(game, 1, true);
     S().FoilStock[3] = 1;
     const std::string toDo = Control("Label102").text;
 
-    EXPECT_TRUE(engine.ItemTakeBack(1));
+    EXPECT_TRUE(machines::ItemTakeBack(game, 1));
 
     EXPECT_FALSE(Slot(1).Running);
     EXPECT_FALSE(Control("VrBlinkLed1").blinking);
@@ -364,12 +369,12 @@ TEST_F(JobsTest, ItemTakeBackWithoutAJobOnlyStops) {
 TEST_F(JobsTest, TakeBackWithAMissingBlankPictureStillEndsWhole) {
     PutJob(1, Job(300), 100);
     screen.missingPictures.insert("60.jpg");
-    engine.TakeBack(1);
+    machines::TakeBack(game, 1);
     EXPECT_EQ(S().StockCount, 1);
     EXPECT_EQ(Slot(1).JobItem, 0);
     EXPECT_EQ(Control("Label102").text, "0");
-    EXPECT_EQ(engine.TakePictureErrors(),
-              std::vector<std::string>{"Cannot open file " + engine.AppDir() + "60.jpg"});
+    EXPECT_EQ(display::TakePictureErrors(game),
+              std::vector<std::string>{"Cannot open file " + game.appDir + "60.jpg"});
 }
 
 } // namespace

@@ -107,7 +107,7 @@ TEST_P(LevelStart, SetsTheLevelsValuesAfterTheLoad) {
         EXPECT_EQ(s.Level, c.level);
         const int32_t saldo = c.saldo == FromFile ? 4321 : c.saldo;
         EXPECT_EQ(s.Saldo, saldo);
-        EXPECT_EQ(screen["Label143"].text, "BALANCE: $" + engine.Amount(saldo, 11));
+        EXPECT_EQ(screen["Label143"].text, "BALANCE: $" + game.Amount(saldo, 11));
         for (int f = 1; f <= FoilCount; ++f)
             EXPECT_EQ(s.FoilStock[f], c.foil[static_cast<std::size_t>(f - 1)]) << "foil " << f;
         const int32_t ticks = c.ticksPerDay[static_cast<std::size_t>(d - 1)];
@@ -223,7 +223,7 @@ TEST_P(LevelStartFailure, ChangesNothing) {
     EXPECT_EQ(screen["Memo1"].lines.size(), 9u);
     EXPECT_TRUE(Visible("Label164"));
     EXPECT_EQ(screen["Gauge16"].gaugeMax, 40);
-    EXPECT_EQ(screen["Label143"].text, "BALANCE: $" + engine.Amount(8000, 11));
+    EXPECT_EQ(screen["Label143"].text, "BALANCE: $" + game.Amount(8000, 11));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, LevelStartFailure, ::testing::ValuesIn(Broken),
@@ -247,7 +247,7 @@ TEST_F(LevelsTest, FreeGameAfterALevelStartsAFreshFreeGame) {
     EXPECT_EQ(S().Saldo, 10000);
     EXPECT_EQ(S().StockCount, 0);
     EXPECT_FALSE(Visible("Memo1"));
-    EXPECT_EQ(engine.Difficulty(), 2);
+    EXPECT_EQ(game.difficulty, 2);
     EXPECT_FALSE(Active(1));
     EXPECT_TRUE(Active(2));
     EXPECT_FALSE(Active(3));
@@ -265,7 +265,7 @@ TEST_F(LevelsTest, DifficultyWaitsForTheNextLevelButton) {
     ASSERT_EQ(S().TicksPerDay, 35);
 
     engine.ChooseDifficulty(1);
-    EXPECT_EQ(engine.Difficulty(), 1);
+    EXPECT_EQ(game.difficulty, 1);
     EXPECT_TRUE(Active(1));
     EXPECT_FALSE(Active(2));
     EXPECT_FALSE(Active(3));
@@ -287,7 +287,7 @@ TEST_F(LevelsTest, OnlyTheThreeDifficultiesCanBeChosen) {
     engine.ChooseDifficulty(3);
     for (int32_t d : {0, 4, -1}) {
         engine.ChooseDifficulty(d);
-        EXPECT_EQ(engine.Difficulty(), 3) << d;
+        EXPECT_EQ(game.difficulty, 3) << d;
         EXPECT_TRUE(Active(3)) << d;
         EXPECT_FALSE(Active(1)) << d;
         EXPECT_FALSE(Active(2)) << d;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/MachineDisplay.h"
 #include "display/PanelControls.h"
 #include "tests/engine/EngineFixture.h"
 
@@ -21,8 +22,8 @@ protected:
     void PutMachine(int32_t place, int32_t model, int32_t condition) {
         Slot(place).Model = model;
         Slot(place).Condition = condition;
-        engine.ShowMachine(place);
-        engine.ShowMachineItem(place);
+        display::ShowMachine(game, place);
+        display::ShowMachineItem(game, place);
     }
 
     // A job as a load leaves it, with `done` pieces already packed.
@@ -35,7 +36,7 @@ protected:
         slot.JobFoil = order.Foil;
         slot.ToPack = order.Qty - done;
         slot.Done = done;
-        engine.ShowMachineItem(place);
+        display::ShowMachineItem(game, place);
     }
 
     // The stock list as the game keeps it: entries, count, total and one line each.
@@ -59,9 +60,9 @@ protected:
     // The picture a catalogue item shows: its file, or none when the catalogue
     // does not hold that item.
     std::string ItemPicture(int32_t item) const {
-        if (item < 1 || item > engine.Catalog().Count())
+        if (item < 1 || item > game.catalog.Count())
             return "";
-        return "item/" + engine.Catalog().At(item).Name + ".jpg";
+        return "item/" + game.catalog.At(item).Name + ".jpg";
     }
 };
 

@@ -1,3 +1,6 @@
+#include "display/MachineDisplay.h"
+#include "display/Pictures.h"
+#include "machines/MachineService.h"
 #include "tests/engine/MachineFixture.h"
 
 #include <set>
@@ -102,10 +105,10 @@ TEST_F(MachinePanelsTest, EmptyOrUnknownModelShowsBlankPlace) {
     for (int32_t model : {0, 16, -1}) {
         PutMachine(6, 15, 100);
         Slot(6).Model = model;
-        engine.ShowMachine(6);
+        display::ShowMachine(game, 6);
         ExpectBlankMachine(6);
     }
-    EXPECT_TRUE(engine.TakePictureErrors().empty());
+    EXPECT_TRUE(display::TakePictureErrors(game).empty());
 }
 
 TEST_F(MachinePanelsTest, JobLookShowsCountersWhetherRunningOrNot) {
@@ -113,7 +116,7 @@ TEST_F(MachinePanelsTest, JobLookShowsCountersWhetherRunningOrNot) {
         PutMachine(2, 1, 1000);
         PutJob(2, Job(500, 2, 3), 200);
         Slot(2).Running = running;
-        engine.ShowMachineItem(2);
+        display::ShowMachineItem(game, 2);
         EXPECT_EQ(Control("Image1").picture, ItemPicture(3));
         EXPECT_EQ(Control("Label104").text, "F300");
         EXPECT_EQ(Control("Label105").text, "300");
@@ -134,11 +137,11 @@ TEST_F(MachinePanelsTest, JobItemWithoutMachineShowsBlankJobAndIsCleared) {
 
 TEST_F(MachinePanelsTest, ItemTheCatalogueLacksShowsNoPictureWithoutError) {
     PutMachine(1, 1, 1000);
-    PutJob(1, Job(120, 1, engine.Catalog().Count() + 1), 20);
+    PutJob(1, Job(120, 1, game.catalog.Count() + 1), 20);
     EXPECT_EQ(Control("Image39").picture, "");
     EXPECT_EQ(Control("Label102").text, "100");
     EXPECT_TRUE(Control("ColorButton17").enabled);
-    EXPECT_TRUE(engine.TakePictureErrors().empty());
+    EXPECT_TRUE(display::TakePictureErrors(game).empty());
 }
 
 TEST_F(MachinePanelsTest, UnknownFoilShowsNoName) {
@@ -150,8 +153,8 @@ TEST_F(MachinePanelsTest, UnknownFoilShowsNoName) {
 TEST_F(MachinePanelsTest, MissingMachinePictureIsNotedAndTheLookCompleted) {
     screen.missingPictures.insert("mach/mec-BIG.jpg");
     PutMachine(3, 15, 40000);
-    EXPECT_EQ(engine.TakePictureErrors(),
-              std::vector<std::string>{"Cannot open file " + engine.AppDir() + "mach/mec-BIG.jpg"});
+    EXPECT_EQ(display::TakePictureErrors(game),
+              std::vector<std::string>{"Cannot open file " + game.appDir + "mach/mec-BIG.jpg"});
     EXPECT_EQ(Control("Image4").picture, "");
     EXPECT_EQ(Control("Image4").hint, "mec-BIG F400 - 1200");
     EXPECT_EQ(Control("Gauge5").gaugePos, 40000);
@@ -159,11 +162,11 @@ TEST_F(MachinePanelsTest, MissingMachinePictureIsNotedAndTheLookCompleted) {
 }
 
 TEST_F(MachinePanelsTest, BlinkerSwitchesTheLedOnly) {
-    engine.BlinkerOnOff(3, true);
+    display::BlinkerOnOff(game, 3, true);
     EXPECT_TRUE(Control("VrBlinkLed3").blinking);
     EXPECT_FALSE(Slot(3).Running);
     Slot(3).Running = true;
-    engine.BlinkerOnOff(3, false);
+    display::BlinkerOnOff(game, 3, false);
     EXPECT_FALSE(Control("VrBlinkLed3").blinking);
     EXPECT_TRUE(Slot(3).Running);
 }
@@ -174,11 +177,11 @@ TEST_F(MachinePanelsTest, PlaceOutsideOneToEightChangesNothing) {
     const GameState before = S();
     const auto controlsBefore = screen.controls;
     for (int32_t place : {0, 9, -1}) {
-        engine.ShowMachine(place);
-        engine.ShowMachineItem(place);
-        engine.BlinkerOnOff(place, true);
-        engine.DeleteItemVisual(place);
-        engine.DeleteMachine(place);
+        display::ShowMachine(game, place);
+        display::ShowMachineItem(game, place);
+        display::BlinkerOnOff(game, place, true);
+        display::DeleteItemVisual(game, place);
+        machines::DeleteMachine(game, place);
     }
     EXPECT_EQ(S(), before);
     EXPECT_EQ(screen.controls.size(), controlsBefore.size());

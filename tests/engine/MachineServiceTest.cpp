@@ -1,3 +1,5 @@
+#include "machines/MachineService.h"
+#include "display/MachineDisplay.h"
 #include "tests/engine/MachineFixture.h"
 
 #include <limits>
@@ -14,7 +16,7 @@ protected:
     void PutRunningMachine(int32_t condition) {
         PutMachine(1, BabySL, condition);
         Slot(1).Running = true;
-        engine.BlinkerOnOff(1, true);
+        display::BlinkerOnOff(game, 1, true);
     }
 
     std::vector<std::string> Messages(std::initializer_list<const char*> texts) {
@@ -45,24 +47,24 @@ TEST(ServicePricesTest, RepairAndSalePricesHalvesToEven) {
         {BabySL, maxInt, -268435331, 666 + 536870662},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Engine::RepairCost(c.model, c.condition), c.repair)
+        EXPECT_EQ(machines::RepairCost(c.model, c.condition), c.repair)
             << c.model << " at " << c.condition;
-        EXPECT_EQ(Engine::SalePrice(c.model, c.condition), c.sale)
+        EXPECT_EQ(machines::SalePrice(c.model, c.condition), c.sale)
             << c.model << " at " << c.condition;
     }
 }
 
 TEST(ServicePricesTest, UnknownModelHasNoPrice) {
     for (int32_t model : {0, 16, -3}) {
-        EXPECT_EQ(Engine::RepairCost(model, 1), 0);
-        EXPECT_EQ(Engine::SalePrice(model, 1), 0);
+        EXPECT_EQ(machines::RepairCost(model, 1), 0);
+        EXPECT_EQ(machines::SalePrice(model, 1), 0);
     }
 }
 
 TEST_F(MachineServiceTest, RepairWithTheBalanceExactlyTheCost) {
     PutMachine(1, BabySL, 500);
     S().Saldo = 62;
-    engine.Repair(1);
+    machines::Repair(game, 1);
     EXPECT_EQ(S().Saldo, 0);
     EXPECT_EQ(Slot(1).Condition, 1000);
     EXPECT_EQ(Control("Gauge18").gaugePos, 1000);
@@ -72,13 +74,13 @@ TEST_F(MachineServiceTest, RepairWithTheBalanceExactlyTheCost) {
 TEST_F(MachineServiceTest, RepairOfANewMachineCostsNothingButNeedsABalance) {
     PutMachine(1, BabySL, 1000);
     S().Saldo = 0;
-    engine.Repair(1);
+    machines::Repair(game, 1);
     EXPECT_EQ(dialogs.log, Messages({"message: Repaired at $0"}));
 
     dialogs.log.clear();
     S().Saldo = -1;
     const GameState before = S();
-    engine.Repair(1);
+    machines::Repair(game, 1);
     EXPECT_EQ(dialogs.log,
               Messages({"message: Sorry, your balance is too low for repairing this machine!"}));
     EXPECT_EQ(S(), before);
@@ -87,7 +89,7 @@ TEST_F(MachineServiceTest, RepairOfANewMachineCostsNothingButNeedsABalance) {
 TEST_F(MachineServiceTest, RepairKeepsARunningMachineRunning) {
     PutRunningMachine(250);
     S().Saldo = 1000;
-    engine.Repair(1);
+    machines::Repair(game, 1);
     EXPECT_EQ(S().Saldo, 906);
     EXPECT_TRUE(Slot(1).Running);
     EXPECT_TRUE(Control("VrBlinkLed1").blinking);
@@ -98,7 +100,7 @@ TEST_F(MachineServiceTest, SaleOnEvenDaysIsRefusedAfterStoppingTheMachine) {
         PutRunningMachine(500);
         S().Day = day;
         dialogs.log.clear();
-        engine.Sell(1);
+        machines::Sell(game, 1);
         EXPECT_EQ(dialogs.log,
                   Messages({"message: Sorry, nobody is interessed. Try tomorrow again!"}));
         EXPECT_EQ(Slot(1).Model, BabySL) << day;
@@ -112,7 +114,7 @@ TEST_F(MachineServiceTest, SaleOnAnOddDayEmptiesThePlaceAndPays) {
     PutMachine(2, Espert5040, 10000);
     S().Day = 3;
     S().Saldo = 100;
-    engine.Sell(1);
+    machines::Sell(game, 1);
 
     EXPECT_EQ(dialogs.log, Messages({"question: Will you sell your machine for $541 ? -> yes",
                                      "message: Sold for $541"}));
@@ -129,7 +131,7 @@ TEST_F(MachineServiceTest, NoToTheSaleKeepsTheMachineStopped) {
     S().Day = 1;
     S().Saldo = 100;
     dialogs.answers.push_back(false);
-    engine.Sell(1);
+    machines::Sell(game, 1);
     EXPECT_EQ(dialogs.log, Messages({"question: Will you sell your machine for $478 ? -> no"}));
     EXPECT_EQ(Slot(1).Model, BabySL);
     EXPECT_FALSE(Slot(1).Running);
@@ -138,22 +140,22 @@ TEST_F(MachineServiceTest, NoToTheSaleKeepsTheMachineStopped) {
 
 TEST_F(MachineServiceTest, SellAndDestroyAreRefusedWhileAJobIsOn) {
     const struct {
-        void (Engine::*action)(int32_t);
+        void (*action)(GameContext&, int32_t);
         const char* message;
     } cases[] = {
-        {&Engine::Sell, "message: Please remove the products before selling the machine!"},
-        {&Engine::Destroy, "message: Please remove the products before destroying the machine!"},
+        {&machines::Sell, "message: Please remove the products before selling the machine!"},
+        {&machines::Destroy, "message: Please remove the products before destroying the machine!"},
     };
     for (bool running : {false, true}) {
         for (const auto& c : cases) {
             PutMachine(1, BabySL, 500);
             PutJob(1, Job(300), 50);
             Slot(1).Running = running;
-            engine.BlinkerOnOff(1, running);
+            display::BlinkerOnOff(game, 1, running);
             S().Day = 1;
             dialogs.log.clear();
             const GameState before = S();
-            (engine.*c.action)(1);
+            c.action(game, 1);
             EXPECT_EQ(dialogs.log, Messages({c.message}));
             EXPECT_EQ(S(), before);
             EXPECT_EQ(Control("VrBlinkLed1").blinking, running);
@@ -165,12 +167,12 @@ TEST_F(MachineServiceTest, DestroyAsksAndBringsNothing) {
     PutRunningMachine(500);
     S().Saldo = 100;
     dialogs.answers.push_back(false);
-    engine.Destroy(1);
+    machines::Destroy(game, 1);
     EXPECT_EQ(Slot(1).Model, BabySL);
     EXPECT_FALSE(Slot(1).Running);
     EXPECT_FALSE(Control("VrBlinkLed1").blinking);
 
-    engine.Destroy(1);
+    machines::Destroy(game, 1);
     EXPECT_EQ(dialogs.log, Messages({"question: Destroying your machine? Are you sure? -> no",
                                      "question: Destroying your machine? Are you sure? -> yes"}));
     EXPECT_EQ(Slot(1).Model, 0);
@@ -183,9 +185,9 @@ TEST_F(MachineServiceTest, ServiceOnAnEmptyOrUnknownPlaceDoesNothing) {
     S().Saldo = 5000;
     const GameState before = S();
     for (int32_t place : {2, 3, 0, 9}) {
-        engine.Repair(place);
-        engine.Sell(place);
-        engine.Destroy(place);
+        machines::Repair(game, place);
+        machines::Sell(game, place);
+        machines::Destroy(game, place);
     }
     EXPECT_EQ(S(), before);
     EXPECT_TRUE(dialogs.log.empty());
@@ -194,11 +196,11 @@ TEST_F(MachineServiceTest, ServiceOnAnEmptyOrUnknownPlaceDoesNothing) {
 TEST_F(MachineServiceTest, DeleteMachineShowsTheRemovedLookAndTouchesOnlyTheModel) {
     PutMachine(3, 5, 1200);
     PutJob(3, Job(200), 20);
-    engine.BlinkerOnOff(3, true);
+    display::BlinkerOnOff(game, 3, true);
     MachineSlot expected = Slot(3);
     expected.Model = 0;
 
-    engine.DeleteMachine(3);
+    machines::DeleteMachine(game, 3);
 
     EXPECT_EQ(Slot(3), expected);
     EXPECT_EQ(Control("Gauge5").gaugeMax, 5000);

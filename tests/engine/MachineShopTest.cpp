@@ -1,7 +1,11 @@
 #include "tests/engine/EngineFixture.h"
 
 #include "core/Catalogs.h"
+#include "display/Controls.h"
 #include "display/ShopCards.h"
+#include "display/ShopDisplay.h"
+#include "game/PlayerActions.h"
+#include "shops/MachineShop.h"
 
 #include <limits>
 #include <utility>
@@ -28,7 +32,7 @@ protected:
     // Every model in stock at its first price row.
     void StockAll() {
         QueueRestock(0, 0);
-        engine.CreateShop();
+        shops::CreateShop(game);
     }
 
     void Hire(int32_t house) {
@@ -40,7 +44,7 @@ protected:
 TEST_F(MachineShopTest, RestockDrawsAvailabilityThenPriceForEveryModel) {
     for (int m = 1; m <= ModelCount; ++m)
         S().ShopChance[m] = m % 2 == 0 ? 0 : 9; // in and out of stock alike
-    engine.CreateShop();
+    shops::CreateShop(game);
     std::vector<int32_t> expected;
     for (int m = 1; m <= ModelCount; ++m)
         expected.insert(expected.end(), {9, 67});
@@ -60,7 +64,7 @@ TEST_F(MachineShopTest, AvailabilityFollowsShopChance) {
         SCOPED_TRACE(testing::Message() << "chance " << c.chance << ", r " << c.r);
         S().ShopChance[4] = c.chance;
         QueueRestock(c.r, 0);
-        engine.CreateShop();
+        shops::CreateShop(game);
         const ShopCard& card = CardOf(4);
         EXPECT_EQ(S().ShopPrice[4], c.inStock ? 2500 : 0);
         EXPECT_EQ(screen[card.NotInStock].visible, !c.inStock);
@@ -75,7 +79,7 @@ TEST_F(MachineShopTest, PriceRowIsTheSecondDrawModuloFive) {
     for (const auto& [draw, price] : drawToPrice) {
         SCOPED_TRACE(draw);
         QueueRestock(0, draw);
-        engine.CreateShop();
+        shops::CreateShop(game);
         EXPECT_EQ(S().ShopPrice[7], price);
     }
 }
@@ -90,7 +94,7 @@ TEST_F(MachineShopTest, PriceLabelIsPaddedToSixCharacters) {
 TEST_F(MachineShopTest, OutOfStockCardKeepsItsLastPriceText) {
     StockAll();
     QueueRestock(8, 4); // r 8 is not below 6: nothing in stock
-    engine.CreateShop();
+    shops::CreateShop(game);
     const ShopCard& card = CardOf(2);
     EXPECT_EQ(S().ShopPrice[2], 0);
     EXPECT_EQ(screen[card.PriceLabel].text, "$ 1,500");
@@ -102,7 +106,7 @@ TEST_F(MachineShopTest, BuyingWithExactlyThePriceLeavesZero) {
     StockAll();
     Hire(1);
     S().Saldo = 42000;
-    engine.Buy(15);
+    Act(CardOf(15).BuyButton);
     EXPECT_EQ(S().Saldo, 0);
     EXPECT_EQ(S().Slots[1].Model, 15);
     EXPECT_EQ(S().Slots[1].Condition, 100000);
@@ -114,7 +118,7 @@ TEST_F(MachineShopTest, BuyTakesTheLowestFreePlace) {
     Hire(3);
     S().Slots[1].Model = 2;
     S().Slots[3].Model = 5;
-    engine.Buy(1);
+    Act(CardOf(1).BuyButton);
     EXPECT_EQ(S().Slots[2].Model, 1);
     EXPECT_EQ(S().Slots[2].Condition, 1000);
     EXPECT_EQ(S().Slots[1].Model, 2);
@@ -130,7 +134,7 @@ TEST_F(MachineShopTest, BuyWritesOnlyModelAndCondition) {
     stale.ToPack = 3;
     stale.JobDays = 4;
     S().Slots[1] = stale;
-    engine.Buy(3);
+    Act(CardOf(3).BuyButton);
     MachineSlot expected = stale;
     expected.Model = 3;
     expected.Condition = 2000;
@@ -162,7 +166,7 @@ TEST_F(MachineShopTest, RefusalsComeInOrderAndChangeNothing) {
             S().Slots[p].Model = c.full && p <= S().Places ? 9 : 0;
         const GameState before = S();
         dialogs.log.clear();
-        engine.Buy(1);
+        Act(CardOf(1).BuyButton);
         EXPECT_EQ(dialogs.log, std::vector<std::string>{c.message});
         EXPECT_EQ(S(), before);
         EXPECT_EQ(screen.activePage, "TabSheet3");
@@ -172,10 +176,10 @@ TEST_F(MachineShopTest, RefusalsComeInOrderAndChangeNothing) {
 
 TEST_F(MachineShopTest, SameModelTwiceChargesTwiceAndFillsTwoPlaces) {
     QueueRestock(0, 4); // top row: BABY-3246 at 2,500
-    engine.CreateShop();
+    shops::CreateShop(game);
     Hire(4);
-    engine.Buy(2);
-    engine.Buy(2);
+    Act(CardOf(2).BuyButton);
+    Act(CardOf(2).BuyButton);
     EXPECT_EQ(S().Saldo, 100000 - 2 * 2500);
     EXPECT_EQ(S().Slots[1].Model, 2);
     EXPECT_EQ(S().Slots[2].Model, 2);
@@ -189,7 +193,7 @@ TEST_F(MachineShopTest, ModelOutsideTheCatalogueOrOutOfStockDoesNothing) {
     Hire(6);
     const GameState before = S();
     for (int32_t model : {0, -1, 5, 16, std::numeric_limits<int32_t>::max()})
-        engine.Buy(model);
+        shops::Buy(game, model);
     EXPECT_EQ(S(), before);
     EXPECT_TRUE(dialogs.log.empty());
 }
@@ -199,7 +203,7 @@ TEST_F(MachineShopTest, PlacesFromAFileBeyondEightStayWithinTheSlots) {
     S().Places = 1000;
     for (int p = 1; p <= PlaceCount; ++p)
         S().Slots[p].Model = 1;
-    engine.Buy(1);
+    Act(CardOf(1).BuyButton);
     EXPECT_EQ(dialogs.log, std::vector<std::string>{
                                "message: Sorry, you have no place enough for this machine!"});
 }
@@ -208,7 +212,7 @@ TEST_F(MachineShopTest, AMissingMachinePictureNeverLeavesTheMachineUnpaid) {
     StockAll();
     Hire(1);
     screen.missingPictures.insert("mach/mec-BIG.jpg");
-    engine.Buy(15);
+    Act(CardOf(15).BuyButton);
     EXPECT_EQ(S().Slots[1].Model, 15);
     EXPECT_EQ(S().Saldo, 100000 - 42000);
 }
@@ -217,7 +221,7 @@ TEST_F(MachineShopTest, ShowPlacesShowsTheFirstPlacesPanels) {
     for (int32_t places : {0, 1, 2, 3, 4, 6, 8}) {
         SCOPED_TRACE(places);
         S().Places = places;
-        engine.ShowPlaces();
+        display::ShowPlaces(game);
         for (int p = 1; p <= PlaceCount; ++p)
             EXPECT_EQ(screen["Panel" + std::to_string(28 + p)].visible, p <= places) << p;
     }
@@ -229,7 +233,7 @@ TEST_F(MachineShopTest, ShowPlacesLeavesThePanelsForOtherCounts) {
     const auto before = screen.controls;
     for (int32_t places : {5, 7, -1, 9, std::numeric_limits<int32_t>::min()}) {
         S().Places = places;
-        engine.ShowPlaces();
+        display::ShowPlaces(game);
     }
     EXPECT_EQ(screen.controls.size(), before.size());
     for (int p = 1; p <= PlaceCount; ++p)

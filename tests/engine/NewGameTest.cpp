@@ -14,9 +14,9 @@ TEST_F(NewGameTest, StartUpHoldsAFreshFreeGameOnTheTitlePage) {
     EXPECT_EQ(screen.activePage, "TabSheet1");
     EXPECT_FALSE(clock.enabled);
     EXPECT_EQ(clock.interval, 1000);
-    EXPECT_EQ(engine.Difficulty(), 2);
-    EXPECT_EQ(engine.Catalog().Count(), 5);
-    EXPECT_EQ(engine.Catalog().At(3).Plural, "radio control cars");
+    EXPECT_EQ(game.difficulty, 2);
+    EXPECT_EQ(game.catalog.Count(), 5);
+    EXPECT_EQ(game.catalog.At(3).Plural, "radio control cars");
 
     const GameState& s = S();
     EXPECT_EQ(s.Saldo, 10000);
@@ -141,7 +141,7 @@ TEST_P(FailingCatalogTest, ChangesNothing) {
     screen["Label143"].text = "untouched";
     clock.interval = 250;
     const GameState before = s;
-    const ItemCatalog catalogBefore = engine.Catalog();
+    const ItemCatalog catalogBefore = game.catalog;
 
     const auto [fileText, message] = GetParam();
     if (fileText)
@@ -155,8 +155,8 @@ TEST_P(FailingCatalogTest, ChangesNothing) {
         EXPECT_STREQ(e.what(), message);
     }
     EXPECT_EQ(s, before);
-    EXPECT_EQ(engine.Catalog().Count(), catalogBefore.Count());
-    EXPECT_EQ(engine.Catalog().At(1).Name, catalogBefore.At(1).Name);
+    EXPECT_EQ(game.catalog.Count(), catalogBefore.Count());
+    EXPECT_EQ(game.catalog.At(1).Name, catalogBefore.At(1).Name);
     EXPECT_EQ(screen["Label143"].text, "untouched");
     EXPECT_EQ(clock.interval, 250);
 }
@@ -170,16 +170,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NewGameTest, ACatalogueWithoutProductLinesLeavesNoItems) {
     WriteCatalog("just a header\n@x#100\n");
     StartUp();
-    EXPECT_EQ(engine.Catalog().Count(), 0);
-    EXPECT_EQ(engine.Catalog().At(S().IdleOffer.Item).Plural, "");
+    EXPECT_EQ(game.catalog.Count(), 0);
+    EXPECT_EQ(game.catalog.At(S().IdleOffer.Item).Plural, "");
 }
 
 TEST_F(NewGameTest, AChangedCatalogueTakesEffectAtTheNextNewGame) {
     StartUp();
     WriteCatalog("lamp@app#300\n");
     engine.NewGame();
-    EXPECT_EQ(engine.Catalog().Count(), 1);
-    EXPECT_EQ(engine.Catalog().At(1).Plural, "lamps");
+    EXPECT_EQ(game.catalog.Count(), 1);
+    EXPECT_EQ(game.catalog.At(1).Plural, "lamps");
 }
 
 } // namespace

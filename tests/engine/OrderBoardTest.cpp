@@ -1,3 +1,6 @@
+#include "orders/OrderBoard.h"
+#include "display/OrderDisplay.h"
+#include "display/Pictures.h"
 #include "tests/engine/EngineFixture.h"
 
 #include <limits>
@@ -35,7 +38,7 @@ protected:
 TEST_F(OrderBoardTest, NewGameShowsTheIdleOfferOnSilver) {
     S().OfferCount = 0;
     S().OfferCursor = 0;
-    engine.ShowOrders();
+    display::ShowOrders(game);
     EXPECT_EQ(screen["Panel1"].color, 0xC0C0C0u);
     EXPECT_EQ(screen["Label2"].text, "  100");
     EXPECT_EQ(screen["Label142"].text, "soap bars");
@@ -48,7 +51,7 @@ TEST_F(OrderBoardTest, NewGameShowsTheIdleOfferOnSilver) {
 TEST_F(OrderBoardTest, AnOfferIsShownOnBlueWithGroupedAmounts) {
     MakeOffers(2, 2);
     S().Offers[2] = Order{1500, 3, 7, 12345, 8};
-    engine.ShowOrders();
+    display::ShowOrders(game);
     EXPECT_EQ(screen["Panel1"].color, 0xDCEEF8u);
     EXPECT_EQ(screen["Label2"].text, "1,500");
     EXPECT_EQ(screen["Label142"].text, "radio control cars");
@@ -62,20 +65,20 @@ TEST_F(OrderBoardTest, AnItemTheCatalogueLacksShowsNothingAndNoError) {
     for (int32_t item : {0, 6, -1, std::numeric_limits<int32_t>::max()}) {
         screen["Image45"].picture = "item/soap-bar.jpg";
         S().IdleOffer.Item = item;
-        engine.ShowOrders();
+        display::ShowOrders(game);
         EXPECT_EQ(screen["Label142"].text, "") << item;
         EXPECT_EQ(screen["Image45"].picture, "") << item;
         EXPECT_EQ(screen["Label5"].text, "needs foil F500") << item;
     }
-    EXPECT_TRUE(engine.TakePictureErrors().empty());
+    EXPECT_TRUE(display::TakePictureErrors(game).empty());
 }
 
 TEST_F(OrderBoardTest, AMissingPictureIsNotedAndTheBoardStillFilled) {
     screen.missingPictures.insert("item/soap-bar.jpg");
-    engine.ShowOrders();
+    display::ShowOrders(game);
     EXPECT_EQ(screen["Image45"].picture, "");
     EXPECT_EQ(screen["Label5"].text, "needs foil F500");
-    EXPECT_EQ(engine.TakePictureErrors().size(), 1u);
+    EXPECT_EQ(display::TakePictureErrors(game).size(), 1u);
 }
 
 TEST_F(OrderBoardTest, ArrowsWrapAround) {
@@ -94,13 +97,13 @@ TEST_F(OrderBoardTest, ArrowsWrapAround) {
         MakeOffers(c.count, c.cursor);
         screen["Label2"].text.clear();
         if (c.arrow == Next)
-            engine.NextOffer();
+            orders::NextOffer(game);
         else
-            engine.PreviousOffer();
+            orders::PreviousOffer(game);
         const std::string what = std::to_string(c.count) + " offers, cursor " +
                                  std::to_string(c.cursor) + (c.arrow == Next ? ", next" : ", prev");
         EXPECT_EQ(S().OfferCursor, c.after) << what;
-        EXPECT_EQ(Board(), c.after == 0 ? "  100" : engine.Amount(c.after * 10, 5)) << what;
+        EXPECT_EQ(Board(), c.after == 0 ? "  100" : game.Amount(c.after * 10, 5)) << what;
     }
 }
 
@@ -121,7 +124,7 @@ TEST_F(OrderBoardTest, AcceptingAnOfferMovesItToStockAndTheLastIntoTheGap) {
         MakeOffers(c.count, c.cursor);
         const Order accepted = S().Offers[c.cursor];
         const Order last = S().Offers[c.count];
-        engine.Accept();
+        orders::Accept(game);
         const std::string qty = std::to_string(accepted.Qty);
         EXPECT_EQ(S().StockCount, 1) << c.cursor;
         EXPECT_EQ(S().Stock[1], accepted) << c.cursor;
@@ -144,8 +147,8 @@ TEST_F(OrderBoardTest, TheIdleOfferIsNeverUsedUpNorTheBoardRefreshed) {
     S().House = 1;
     MakeOffers(0, 0);
     screen["Label2"].text = "as before";
-    engine.Accept();
-    engine.Accept();
+    orders::Accept(game);
+    orders::Accept(game);
     EXPECT_EQ(S().StockCount, 2);
     EXPECT_EQ(S().Stock[1], S().IdleOffer);
     EXPECT_EQ(S().Stock[2], S().IdleOffer);
@@ -164,14 +167,14 @@ TEST_F(OrderBoardTest, StorageExactlyFullIsAcceptedAndThenRefused) {
     MakeOffers(2, 1);
     S().Offers[1].Qty = 50;
     S().Offers[2].Qty = 50;
-    engine.Accept();
+    orders::Accept(game);
     EXPECT_EQ(S().StockTotal, 1000);
     EXPECT_EQ(S().StockCount, 2);
     EXPECT_TRUE(dialogs.log.empty());
 
     const GameState before = S();
     const auto lines = screen["ListBox1"].lines;
-    engine.Accept();
+    orders::Accept(game);
     EXPECT_EQ(dialogs.log, (std::vector<std::string>{NoRoom}));
     EXPECT_EQ(S(), before);
     EXPECT_EQ(screen["ListBox1"].lines, lines);
@@ -198,7 +201,7 @@ TEST_F(OrderBoardTest, RefusalsChangeNothing) {
         S().Offers[1].Qty = 100;
         dialogs.log.clear();
         const GameState before = S();
-        engine.Accept();
+        orders::Accept(game);
         EXPECT_EQ(dialogs.log, (std::vector<std::string>{NoRoom})) << c.what;
         EXPECT_EQ(S(), before) << c.what;
         EXPECT_TRUE(screen["ListBox1"].lines.empty()) << c.what;

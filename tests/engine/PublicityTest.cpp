@@ -1,3 +1,8 @@
+#include "orders/Publicity.h"
+#include "core/Catalogs.h"
+#include "display/Controls.h"
+#include "display/ShopCards.h"
+#include "game/PlayerActions.h"
 #include "orders/PublicityOptions.h"
 #include "tests/engine/EngineFixture.h"
 
@@ -58,7 +63,7 @@ TEST(WidthToFoilnr, MapsFoilWidthsAndEverythingElseToF200) {
     } cases[] = {{200, 1},  {300, 2}, {400, 3}, {500, 4}, {600, 5},  {800, 6},  {1000, 7},
                  {1200, 8}, {250, 1}, {0, 1},   {700, 1}, {-300, 1}, {Max32, 1}};
     for (const auto& c : cases)
-        EXPECT_EQ(Engine::WidthToFoilnr(c.width), c.foil) << "width " << c.width;
+        EXPECT_EQ(rollopack::WidthToFoilnr(c.width), c.foil) << "width " << c.width;
 }
 
 TEST(PublicityOptionsTable, RunsInPageOrderTopToBottom) {
@@ -74,7 +79,7 @@ TEST_F(PublicityTest, EveryTickedOptionIsPaidOnceAndUnticked) {
         Tick(option.CheckBox);
         total += option.Cost;
     }
-    engine.GetNewOrders();
+    orders::GetNewOrders(game);
     EXPECT_EQ(S().Saldo, 10000 - total);
     for (const PublicityOption& option : PublicityOptions())
         EXPECT_FALSE(screen[option.CheckBox].checked) << option.CheckBox;
@@ -93,7 +98,7 @@ TEST_F(PublicityTest, ThinningKeepsEveryOddOfferFromTheThird) {
     for (const auto& c : cases) {
         FillOffers(c.before);
         S().Saldo = 5000;
-        engine.Execute();
+        Act(control::ExecuteButton);
         std::vector<int32_t> expected = c.kept;
         if (c.before == 200)
             for (int32_t p = 3; p <= 199; p += 2)
@@ -110,7 +115,7 @@ TEST_F(PublicityTest, KindFilterUsesUpTheDrawAndStillCharges) {
     S().Saldo = 1000;
     Tick("CheckBox1"); // div or food
     Queue({CarDraw, CarDraw, CarDraw});
-    engine.GetNewOrders();
+    orders::GetNewOrders(game);
     EXPECT_EQ(S().OfferCount, 0);
     EXPECT_EQ(S().OfferCursor, 0);
     EXPECT_EQ(S().Saldo, 990);
@@ -123,7 +128,7 @@ TEST_F(PublicityTest, FilteredOptionMakesOffersOnlyForItsKind) {
     S().Saldo = 1000;
     Tick("CheckBox2"); // toy
     Queue({SoapDraw, CarDraw, 9, 3, 1, ChairDraw, CarDraw, 0, 0, 0});
-    engine.GetNewOrders();
+    orders::GetNewOrders(game);
     EXPECT_EQ(random.ranges, (std::vector<int32_t>{5, 5, 20, 10, 4, 5, 5, 20, 10, 4}));
     ASSERT_EQ(S().OfferCount, 2);
     // (1 + 4 + 2 + 3) * 500 div 90 * 5 and (0 + 4 + 2 + 3) * 50 div 90 * 5
@@ -138,7 +143,7 @@ TEST_F(PublicityTest, PriceExamples) {
     Tick("CheckBox1");
     // item, quantity, days, spread for each of the three draws
     Queue({0, 9, 0, 0, 1, 0, 9, 1, 0, 19, 0, 3});
-    engine.GetNewOrders();
+    orders::GetNewOrders(game);
     ASSERT_EQ(S().OfferCount, 3);
     EXPECT_EQ(S().Offers[1], (Order{500, 1, 5, 250, 3}));
     EXPECT_EQ(S().Offers[2], (Order{50, 2, 14, 20, 1}));
@@ -159,7 +164,7 @@ TEST_F(PublicityTest, DrawsComeInOptionOrderWithTheCountDrawFirst) {
     Queue({CarDraw, 39, 19, 5});
     Queue({ChairDraw, 0, 0, 0});
     Queue({DryerDraw, 0, 0, 0});
-    engine.GetNewOrders();
+    orders::GetNewOrders(game);
     std::vector<int32_t> expected = {5, 20, 10, 4, 5, 20, 10, 4, 5};
     const std::vector<int32_t> option4 = {3333, 5, 40, 20, 6, 5, 40, 20, 6, 5, 40, 20, 6};
     expected.insert(expected.end(), option4.begin(), option4.end());
@@ -199,7 +204,7 @@ TEST_F(PublicityTest, CapOverwritesTheLastPositionAndChargesEveryOption) {
     }
     ASSERT_EQ(made, 150);
     random.queued.assign(draws.begin(), draws.end());
-    engine.GetNewOrders();
+    orders::GetNewOrders(game);
     EXPECT_EQ(S().OfferCount, MaxOffers);
     EXPECT_EQ(S().OfferCursor, MaxOffers);
     EXPECT_EQ(S().Offers[99].Days, 1199) << "the last survivor of the thinning";
@@ -216,7 +221,7 @@ TEST_F(PublicityTest, OptionsAreChargedWhateverTheBalance) {
     S().Saldo = 3000;
     Tick("CheckBox5");
     Tick("CheckBox6");
-    engine.GetNewOrders();
+    orders::GetNewOrders(game);
     EXPECT_EQ(S().Saldo, -9000);
 }
 
@@ -234,7 +239,7 @@ TEST_F(PublicityTest, PriceAndBalanceStayWithinRangeWhateverTheFileHeld) {
         S().Saldo = c.saldo;
         Tick("CheckBox10");
         Queue({0}); // one draw
-        engine.GetNewOrders();
+        orders::GetNewOrders(game);
         ASSERT_EQ(S().OfferCount, 1);
         EXPECT_EQ(S().Offers[1].Price, c.price);
         EXPECT_EQ(S().Saldo, c.saldoAfter);
@@ -245,7 +250,7 @@ TEST_F(PublicityTest, EmptyCatalogueMakesNoOfferButIsCharged) {
     Start("# no product lines\n");
     Tick("CheckBox1");
     Tick("CheckBox10");
-    engine.GetNewOrders();
+    orders::GetNewOrders(game);
     EXPECT_EQ(S().OfferCount, 0);
     EXPECT_EQ(S().OfferCursor, 0);
     EXPECT_EQ(S().Saldo, 10000 - 60);

@@ -2,6 +2,8 @@
 
 #include "core/Catalogs.h"
 #include "display/FoilCells.h"
+#include "display/ShopDisplay.h"
+#include "shops/RollShop.h"
 
 #include <limits>
 #include <vector>
@@ -23,7 +25,7 @@ protected:
 
     void BuyLot(const std::string& comboText, int32_t lot) {
         screen.comboText = comboText;
-        engine.BuyFoilLot(lot);
+        shops::BuyFoilLot(game, lot);
     }
 };
 
@@ -31,7 +33,7 @@ TEST_F(RollShopTest, ShowYourFoilWritesBothTablesAsPlainNumbers) {
     for (int f = 1; f <= FoilCount; ++f)
         S().FoilStock[f] = f * 1111;
     S().FoilStock[8] = -5;
-    engine.ShowYourFoil();
+    display::ShowYourFoil(game);
     for (int f = 1; f <= FoilCount; ++f) {
         const std::string expected = f == 8 ? "-5" : std::to_string(f * 1111);
         EXPECT_EQ(screen[FoilCellOf(f).MainValue].text, expected) << f;
@@ -128,15 +130,15 @@ TEST_F(RollShopTest, HugePricesAndStocksFromAFileDoNotOverflow) {
     S().FoilStock[3] = std::numeric_limits<int32_t>::max() - 5;
     S().Saldo = std::numeric_limits<int32_t>::max() - 10;
     S().PromoPrice = -100;
-    engine.BuyPromo();
+    shops::BuyPromo(game);
     EXPECT_EQ(S().FoilStock[3], std::numeric_limits<int32_t>::max());
     EXPECT_EQ(S().Saldo, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(RollShopTest, ThePromotionCanBeBoughtTwice) {
     S().Saldo = 2000;
-    engine.BuyPromo();
-    engine.BuyPromo();
+    shops::BuyPromo(game);
+    shops::BuyPromo(game);
     EXPECT_EQ(S().Saldo, 0);
     EXPECT_EQ(S().FoilStock[3], 400);
     EXPECT_EQ(screen["Label130"].text, "400");
@@ -144,7 +146,7 @@ TEST_F(RollShopTest, ThePromotionCanBeBoughtTwice) {
     EXPECT_TRUE(dialogs.log.empty());
 
     const GameState before = S();
-    engine.BuyPromo();
+    shops::BuyPromo(game);
     EXPECT_EQ(S(), before);
     EXPECT_EQ(dialogs.log,
               std::vector<std::string>{
@@ -155,7 +157,7 @@ TEST_F(RollShopTest, APromotionNamingNoFoilSellsNothing) {
     for (int32_t foil : {0, 9, -1}) {
         S().PromoFoil = foil;
         const GameState before = S();
-        engine.BuyPromo();
+        shops::BuyPromo(game);
         EXPECT_EQ(S(), before) << foil;
     }
 }
@@ -181,7 +183,7 @@ TEST_F(RollShopTest, APromotionIsDrawnFromOneNumber) {
         SCOPED_TRACE(c.r);
         random.ranges.clear();
         random.queued.push_back(c.r);
-        engine.NewFoilPromo();
+        shops::NewFoilPromo(game);
         EXPECT_EQ(random.ranges, std::vector<int32_t>{9999});
         EXPECT_EQ(S().PromoFoil, c.foil);
         EXPECT_EQ(S().PromoRolls, c.rolls);
@@ -191,10 +193,10 @@ TEST_F(RollShopTest, APromotionIsDrawnFromOneNumber) {
 }
 
 TEST_F(RollShopTest, ShowPromoWritesTheCurrentPromotion) {
-    engine.ShowPromo();
+    display::ShowPromo(game);
     EXPECT_EQ(screen["Label100"].text, "200 rolls F400 for $1,000");
     S().PromoFoil = 12; // from a file: no such foil
-    engine.ShowPromo();
+    display::ShowPromo(game);
     EXPECT_EQ(screen["Label100"].text, "200 rolls  for $1,000");
 }
 

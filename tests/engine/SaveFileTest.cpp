@@ -285,7 +285,7 @@ TEST_F(SaveFileTest, LoadShowsTheLoadedGameOnTheMainPageAndStartsTheClock) {
     EXPECT_EQ(screen["Label144"].text, "Day 40");
     EXPECT_EQ(screen["Gauge16"].gaugeMax, 30);
     EXPECT_EQ(screen["Gauge16"].gaugePos, 5);
-    EXPECT_EQ(engine.Difficulty(), 2); // not in the file
+    EXPECT_EQ(game.difficulty, 2); // not in the file
 }
 
 TEST_F(SaveFileTest, LoadGameChangesNeitherPageNorClock) {
@@ -293,7 +293,7 @@ TEST_F(SaveFileTest, LoadGameChangesNeitherPageNorClock) {
     engine.SaveButton();
     engine.NewGame();
     screen.activePage = "TabSheet7";
-    engine.LoadGame("save/rlp.sav");
+    engine.LoadGameFile(game.appDir + "save/rlp.sav");
     EXPECT_EQ(S().Day, 40);
     EXPECT_EQ(screen.activePage, "TabSheet7");
     EXPECT_FALSE(clock.enabled);
@@ -304,7 +304,7 @@ TEST_F(SaveFileTest, ALongerFileIsReadAsItsFirst6644Bytes) {
     std::vector<uint8_t> bytes = EncodeSave(saved);
     bytes.insert(bytes.end(), {1, 2, 3, 4, 5, 6, 7});
     WriteBytes(SavePath(), bytes);
-    engine.LoadGame("save/rlp.sav");
+    engine.LoadGameFile(game.appDir + "save/rlp.sav");
     GameState loaded = S();
     loaded.ShopPrice = saved.ShopPrice;
     EXPECT_EQ(loaded, saved);

@@ -1,3 +1,6 @@
+#include "orders/StockList.h"
+#include "display/OrderDisplay.h"
+#include "display/Pictures.h"
 #include "tests/engine/EngineFixture.h"
 
 #include <limits>
@@ -20,7 +23,7 @@ protected:
 
     void MouseUpOnLine(std::size_t n) {
         screen.Select("ListBox1", n);
-        engine.StockListMouseUp();
+        orders::StockListMouseUp(game);
     }
 };
 
@@ -38,7 +41,7 @@ TEST_F(StockListTest, LineIsTwoDigitsQuantityWithoutGroupingAndPlural) {
     };
     for (const auto& c : cases) {
         S().Stock[c.k] = c.entry;
-        EXPECT_EQ(engine.StockLine(c.k), c.line);
+        EXPECT_EQ(display::StockLine(game, c.k), c.line);
     }
 }
 
@@ -47,7 +50,7 @@ TEST_F(StockListTest, RebuildListsEveryEntryInOrderAndRecountsTheTotal) {
     S().StockTotal = 999; // a stale total from a file
     screen["ListBox1"].lines = {"old line"};
     screen.Select("ListBox1", 1);
-    engine.RebuildStockList();
+    display::RebuildStockList(game);
     const auto& lines = screen["ListBox1"].lines;
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines.front(), "01. 1 soap bars");
@@ -61,7 +64,7 @@ TEST_F(StockListTest, RebuildOfAnEmptyStockEmptiesTheList) {
     MakeStock(0);
     S().StockTotal = 40;
     screen["ListBox1"].lines = {"01. 40 soap bars"};
-    engine.RebuildStockList();
+    display::RebuildStockList(game);
     EXPECT_TRUE(screen["ListBox1"].lines.empty());
     EXPECT_EQ(S().StockTotal, 0);
 }
@@ -70,17 +73,17 @@ TEST_F(StockListTest, RebuildHoldsTheTotalAtTheLimit) {
     MakeStock(3);
     S().Stock[1].Qty = std::numeric_limits<int32_t>::max();
     S().Stock[2].Qty = std::numeric_limits<int32_t>::max();
-    engine.RebuildStockList();
+    display::RebuildStockList(game);
     EXPECT_EQ(S().StockTotal, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(StockListTest, MouseUpShowsTheSelectedEntry) {
     MakeStock(3);
-    engine.RebuildStockList();
+    display::RebuildStockList(game);
     MouseUpOnLine(2); // 2 pieces of cookie boxes on foil 3
     EXPECT_EQ(screen["Image48"].picture, "item/cookie-box.jpg");
     EXPECT_EQ(screen["Label190"].text, "F400");
-    EXPECT_TRUE(engine.TakePictureErrors().empty());
+    EXPECT_TRUE(display::TakePictureErrors(game).empty());
 }
 
 TEST_F(StockListTest, MouseUpWithoutAnEntryShowsTheNothingSelectedState) {
@@ -108,12 +111,12 @@ TEST_F(StockListTest, MouseUpWithoutAnEntryShowsTheNothingSelectedState) {
 TEST_F(StockListTest, MouseUpOnAnEntryWhoseItemTheCatalogueLacksShowsNoPicture) {
     MakeStock(1);
     S().Stock[1].Item = 9;
-    engine.RebuildStockList();
+    display::RebuildStockList(game);
     screen["Image48"].picture = "60.jpg";
     MouseUpOnLine(1);
     EXPECT_EQ(screen["Image48"].picture, "");
     EXPECT_EQ(screen["Label190"].text, "F300");
-    EXPECT_TRUE(engine.TakePictureErrors().empty());
+    EXPECT_TRUE(display::TakePictureErrors(game).empty());
 }
 
 } // namespace

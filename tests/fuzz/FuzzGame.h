@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/Pictures.h"
 #include "tests/soak/SoakGame.h"
 
 #include <functional>
@@ -14,22 +15,22 @@ public:
         : folder_(ROLLOPACK_ITEM_FILE, ROLLOPACK_SAVE_DIR), game_(folder_.Path(), 1) {
         setUp(game_);
         game_.dialogs.log.clear();
-        state_ = game_.engine.State();
+        state_ = game_.engine.Context().state;
         screen_ = game_.screen;
         clock_ = game_.clock;
-        difficulty_ = game_.engine.Difficulty();
+        difficulty_ = game_.engine.Context().difficulty;
     }
 
     const std::string& Folder() const { return folder_.Path(); }
 
     soak::Game& Fresh() {
         game_.engine.ChooseDifficulty(difficulty_);
-        game_.engine.State() = state_;
+        game_.engine.Context().state = state_;
         game_.screen = screen_;
         game_.clock = clock_;
         game_.dialogs = test::FakeDialogs{};
         game_.random = test::ScriptedRandom(1);
-        game_.engine.TakePictureErrors();
+        display::TakePictureErrors(game_.engine.Context());
         return game_;
     }
 

@@ -2,7 +2,14 @@
 // an item: the standing offer, offers, stock lines, selected entry, machine jobs,
 // publicity. Pictures must be asked for inside the program folder only.
 #include "core/ItemCatalog.h"
+#include "display/Controls.h"
+#include "display/MachineDisplay.h"
+#include "display/OrderDisplay.h"
+#include "display/ShopCards.h"
+#include "game/PlayerActions.h"
+#include "orders/OrderBoard.h"
 #include "orders/PublicityOptions.h"
+#include "orders/StockList.h"
 #include "tests/fuzz/FuzzGame.h"
 
 #include <cstdio>
@@ -39,8 +46,8 @@ bool LeavesFolder(const std::string& relPath) {
 
 // Puts every catalogue item (and one past the end) where the game shows items.
 void UseEveryItem(Game& g) {
-    GameState& s = g.engine.State();
-    const int32_t count = g.engine.Catalog().Count();
+    GameState& s = g.engine.Context().state;
+    const int32_t count = g.engine.Context().catalog.Count();
     const int32_t items = std::min<int32_t>(count + 1, MaxStock);
     for (int32_t k = 1; k <= items; ++k) {
         s.Stock[k] = Order{.Qty = k * 10, .Item = k, .Days = 5, .Price = 100, .Foil = 1 + k % 8};
@@ -60,16 +67,16 @@ void UseEveryItem(Game& g) {
         slot.JobQty = slot.ToPack = 100;
         slot.JobFoil = 1;
     }
-    g.engine.RebuildStockList();
-    g.engine.ShowOrders();
+    display::RebuildStockList(g.engine.Context());
+    display::ShowOrders(g.engine.Context());
     for (int32_t k = 1; k <= items; ++k) {
-        g.Press([](Engine& e) { e.NextOffer(); });
+        g.Press([](Engine& e) { orders::NextOffer(e.Context()); });
         g.screen.Select("ListBox1", static_cast<std::size_t>(k));
-        g.Press([](Engine& e) { e.StockListMouseUp(); });
+        g.Press([](Engine& e) { orders::StockListMouseUp(e.Context()); });
     }
     for (int i = 1; i <= PlaceCount; ++i) {
-        g.engine.ShowMachine(i);
-        g.engine.ShowMachineItem(i);
+        display::ShowMachine(g.engine.Context(), i);
+        display::ShowMachineItem(g.engine.Context(), i);
     }
 }
 
@@ -91,8 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::ofstream(start.Folder() + "item/item.ini", std::ios::binary | std::ios::trunc) << text;
 
     Game& g = start.Fresh();
-    const GameState before = g.engine.State();
-    const int32_t countBefore = g.engine.Catalog().Count();
+    const GameState before = g.engine.Context().state;
+    const int32_t countBefore = g.engine.Context().catalog.Count();
     g.Press([](Engine& e) { e.NewGame(); });
     // A picture the catalogue names may be refused too; that is no refusal of the file.
     bool refused = false;
@@ -103,18 +110,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         Fail("the new game and the catalogue reader disagree");
     if (!readable) {
         // The file is read whole before anything changes.
-        if (!(g.engine.State() == before) || g.engine.Catalog().Count() != countBefore)
+        if (!(g.engine.Context().state == before) ||
+            g.engine.Context().catalog.Count() != countBefore)
             Fail("a catalogue that cannot be read changed the game");
         return 0;
     }
-    if (g.engine.Catalog().Count() != parsed.Count())
+    if (g.engine.Context().catalog.Count() != parsed.Count())
         Fail("the new game holds another catalogue than the reader made");
     UseEveryItem(g);
     // Publicity makes offers of the catalogue's items by kind.
-    g.engine.State().Saldo = 1'000'000;
+    g.engine.Context().state.Saldo = 1'000'000;
     for (const PublicityOption& option : PublicityOptions())
         g.screen[option.CheckBox].checked = true;
-    g.Press([](Engine& e) { e.Execute(); });
+    g.Press([](Engine& e) { RunAction(e, control::ExecuteButton); });
     for (const auto& [name, control] : g.screen.controls)
         if (LeavesFolder(control.picture))
             Fail(name + " shows " + control.picture);

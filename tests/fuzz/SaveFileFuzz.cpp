@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
     Game& g = level.Fresh();
 
-    const GameState before = g.engine.State();
+    const GameState before = g.engine.Context().state;
     const test::FakeScreen screenBefore = g.screen;
     const bool clockBefore = g.clock.enabled;
     g.Press([](Engine& e) { e.LoadButton(); });
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (LastBoxIsError(g) == valid)
         Fail("LOAD and the save file check disagree");
     if (!valid) {
-        if (!(g.engine.State() == before) || !SameScreen(g.screen, screenBefore) ||
+        if (!(g.engine.Context().state == before) || !SameScreen(g.screen, screenBefore) ||
             g.clock.enabled != clockBefore)
             Fail("a refused file changed the game");
         return 0;
@@ -73,11 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (g.dialogs.log.empty() || g.dialogs.log.back() != "message: Game saved!")
         Fail("SAVE after an accepted file showed " +
              (g.dialogs.log.empty() ? std::string("nothing") : g.dialogs.log.back()));
-    const GameState saved = g.engine.State();
+    const GameState saved = g.engine.Context().state;
     g.Press([](Engine& e) { e.LoadButton(); });
     if (LastBoxIsError(g))
         Fail("the game's own save does not load: " + g.dialogs.log.back());
-    if (auto difference = RoundTripDifference(saved, g.engine.State()))
+    if (auto difference = RoundTripDifference(saved, g.engine.Context().state))
         Fail("SAVE then LOAD changed " + *difference);
     return 0;
 }

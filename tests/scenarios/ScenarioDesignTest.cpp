@@ -2,6 +2,7 @@
 
 #include "core/Catalogs.h"
 #include "core/SaveFile.h"
+#include "display/Pictures.h"
 #include "game/LevelTable.h"
 #include "tests/engine/EngineFixture.h"
 
@@ -247,7 +248,7 @@ TEST_P(ShippedLevelStart, Starts) {
     EXPECT_EQ(screen.activePage, "TabSheet2");
     EXPECT_TRUE(clock.enabled);
     EXPECT_TRUE(dialogs.log.empty());
-    EXPECT_TRUE(engine.TakePictureErrors().empty());
+    EXPECT_TRUE(display::TakePictureErrors(game).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelStart, ::testing::Range(1, LevelCount + 1),

@@ -4,8 +4,16 @@
 // work runs out.
 
 #include "core/Catalogs.h"
+#include "display/Controls.h"
+#include "display/ShopCards.h"
 #include "game/Engine.h"
 #include "game/LevelTable.h"
+#include "game/PlayerActions.h"
+#include "machines/Jobs.h"
+#include "machines/MachineService.h"
+#include "orders/OrderBoard.h"
+#include "shops/Buildings.h"
+#include "shops/RollShop.h"
 #include "tests/engine/FakePorts.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +104,7 @@ public:
     std::string LastBox() const { return dialogs_.log.empty() ? "" : dialogs_.log.back(); }
 
 private:
-    GameState& S() { return engine_.State(); }
+    GameState& S() { return engine_.Context().state; }
 
     static bool Fits(int32_t model, int32_t foil) {
         return model >= 1 && foil >= Models()[model].MinFoil && foil <= Models()[model].MaxFoil;
@@ -117,7 +125,7 @@ private:
             Spendable() >= plan_.publicity.cost) {
             for (const char* box : plan_.publicity.boxes)
                 screen_.SetChecked(box, true);
-            engine_.Execute();
+            RunAction(engine_, control::ExecuteButton);
             Accept();
         }
         Load();
@@ -137,9 +145,9 @@ private:
             const bool room = int64_t{S().StockTotal} + o.Qty <= Buildings()[S().House].Storage &&
                               S().StockCount < MaxStock;
             if (room && SomeMachineFits(o.Foil))
-                engine_.Accept();
+                orders::Accept(engine_.Context());
             else
-                engine_.NextOffer();
+                orders::NextOffer(engine_.Context());
         }
     }
 
@@ -150,10 +158,10 @@ private:
             return true;
         if (S().PromoFoil == f && S().PromoRolls <= 3 * (rolls - S().FoilStock[f]) &&
             S().PromoPrice < S().PromoRolls * S().FoilPrice[f] && Spendable() >= S().PromoPrice)
-            engine_.BuyPromo();
+            shops::BuyPromo(engine_.Context());
         screen_.comboText = FoilName(f) + " - $" + std::to_string(S().FoilPrice[f]);
         while (S().FoilStock[f] < rolls && Spendable() >= 10 * S().FoilPrice[f])
-            engine_.BuyFoilLot(10);
+            shops::BuyFoilLot(engine_.Context(), 10);
         return S().FoilStock[f] >= rolls;
     }
 
@@ -173,7 +181,7 @@ private:
             const int32_t wear = Models()[slot.Model].Wear;
             // A machine about to be lost waits for its repair.
             if (slot.JobItem > 0 && !slot.Running && slot.Condition > 50 * wear)
-                engine_.StartMachine(p);
+                machines::StartMachine(engine_.Context(), p);
         }
     }
 
@@ -187,7 +195,7 @@ private:
         if (best == 0 || !Foil(S().Stock[best].Foil, (S().Stock[best].Qty + 99) / 100))
             return;
         screen_.Select("ListBox1", static_cast<std::size_t>(best));
-        engine_.LoadJob(p);
+        machines::LoadJob(engine_.Context(), p);
     }
 
     void Repair() {
@@ -197,28 +205,28 @@ private:
                 continue;
             const MachineModel& m = Models()[slot.Model];
             const bool worn = slot.Condition < std::max(300 * m.Wear, m.FullCondition / 5);
-            if (worn && Spendable() >= Engine::RepairCost(slot.Model, slot.Condition))
-                engine_.Repair(p);
+            if (worn && Spendable() >= machines::RepairCost(slot.Model, slot.Condition))
+                machines::Repair(engine_.Context(), p);
         }
     }
 
     void Grow() {
         if (level_ == 4 && S().ShopPrice[MecBig] > 0 && S().Saldo >= S().ShopPrice[MecBig])
-            engine_.Buy(MecBig);
+            RunAction(engine_, CardOf(MecBig).BuyButton);
         if (plan_.biggerBuilding && S().House < 4 && S().Saldo > 15000) {
-            engine_.ChooseHouse(4);
-            engine_.Hire();
+            shops::ChooseHouse(engine_.Context(), 4);
+            RunAction(engine_, control::HireButton);
         }
         if (plan_.growAbove == 0 || S().Saldo <= plan_.growAbove)
             return;
         if (level_ == 6 && S().House < BuildingCount && FreePlaces() == 0) {
-            engine_.ChooseHouse(S().House + 1);
-            engine_.Hire();
+            shops::ChooseHouse(engine_.Context(), S().House + 1);
+            RunAction(engine_, control::HireButton);
         }
         for (int32_t m : {15, 14, 13})
             if (FreePlaces() > 0 && S().ShopPrice[m] > 0 &&
                 S().Saldo - S().ShopPrice[m] > plan_.growAbove / 3)
-                engine_.Buy(m);
+                RunAction(engine_, CardOf(m).BuyButton);
     }
 
     int FreePlaces() {

@@ -59,7 +59,7 @@ std::optional<Failure> SoakRun::Step(std::size_t index, int action, std::vector<
 std::optional<std::string> SoakRun::CheckAfter(int action) {
     if (auto broken = BrokenInvariant(game_))
         return broken;
-    const GameState& state = game_.engine.State();
+    const GameState& state = game_.engine.Context().state;
     stats_.mostStock = std::max(stats_.mostStock, state.StockCount);
     stats_.mostOffers = std::max(stats_.mostOffers, state.OfferCount);
     int running = 0;
@@ -77,10 +77,10 @@ std::optional<std::string> SoakRun::CheckAfter(int action) {
     if (a.name == "click ColorButton50" && !log.empty()) {
         if (log.back() != "message: Game saved!")
             return "SAVE showed " + log.back();
-        checker_.Press([](Engine& e) { e.LoadGame("save/rlp.sav"); });
+        checker_.Press([](Engine& e) { e.LoadGameFile(e.Context().appDir + "save/rlp.sav"); });
         if (!checker_.dialogs.log.empty() && checker_.dialogs.log.back().rfind("error: ", 0) == 0)
             return "the saved file does not load: " + checker_.dialogs.log.back();
-        if (auto difference = RoundTripDifference(state, checker_.engine.State()))
+        if (auto difference = RoundTripDifference(state, checker_.engine.Context().state))
             return "SAVE then LOAD changed " + *difference;
         if (auto broken = BrokenInvariant(checker_))
             return "after SAVE then LOAD: " + *broken;

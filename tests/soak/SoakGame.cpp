@@ -2,12 +2,12 @@
 
 #include "core/SaveFile.h"
 #include "core/StateVisit.h"
-#include "display/BuildingControls.h"
 #include "display/Controls.h"
+#include "display/OrderDisplay.h"
 #include "display/Pages.h"
 #include "display/PanelControls.h"
-#include "display/ShopCards.h"
-#include "game/LevelTable.h"
+#include "game/Boundary.h"
+#include "game/PlayerActions.h"
 #include "orders/PublicityOptions.h"
 
 #include <atomic>
@@ -66,56 +66,26 @@ Game::Game(const std::string& appDir, uint32_t seed)
 }
 
 void Game::Press(const std::function<void(Engine&)>& handler) {
-    try {
-        handler(engine);
-    } catch (const GameError& e) {
-        dialogs.Error(e.what());
-    }
-    engine.ReportPictureErrors();
+    RunAtBoundary(engine.Context(), [&] { handler(engine); });
 }
 
 namespace {
 
-Action Click(std::string control, const char* page, std::function<void(Engine&)> handler,
-             std::string parent = {}) {
-    Action a;
-    a.name = "click " + control;
-    a.page = page;
-    a.control = std::move(control);
-    a.parent = std::move(parent);
-    a.run = [handler = std::move(handler)](Game& g) { g.Press(handler); };
-    return a;
+// Every control's row, pressed as the window presses it.
+void AddPlayerActions(std::vector<Action>& all) {
+    for (const PlayerAction& row : PlayerActions()) {
+        Action a;
+        a.name = std::string("click ") + row.Control;
+        a.page = row.Page;
+        a.control = row.Control;
+        a.parent = row.Panel ? row.Panel : "";
+        a.endsGame = a.control == control::ExitButton;
+        a.run = [&row](Game& g) { rollopack::Press(g.engine, row); };
+        all.push_back(std::move(a));
+    }
 }
 
-Action Nav(const char* control, const char* page, NavButton button) {
-    return Click(control, page, [button](Engine& e) { e.Navigate(button); });
-}
-
-void AddTitleAndNavigation(std::vector<Action>& all) {
-    all.push_back(Nav("ColorButton49", page::Title, NavButton::NewGame));
-    all.push_back(Click("ColorButton51", page::Title, [](Engine& e) { e.LoadButton(); }));
-    all.push_back(Click("ColorButton50", page::Title, [](Engine& e) { e.SaveButton(); }));
-    all.push_back(Nav("ColorButton54", page::Title, NavButton::Continue));
-    all.push_back(Click("ColorButton72", page::Title, [](Engine& e) { e.FreeGame(); }));
-    all.push_back(Nav("ColorButton48", page::Title, NavButton::Exit));
-    all.back().endsGame = true;
-    all.push_back(Nav("ColorButton1", page::Main, NavButton::WrapRollShop));
-    all.push_back(Nav("ColorButton3", page::Main, NavButton::MachineryShop));
-    all.push_back(Nav("ColorButton52", page::Main, NavButton::Publicity));
-    all.push_back(Nav("ColorButton2", page::Main, NavButton::Building));
-    all.push_back(Nav("ColorButton53", page::Main, NavButton::Menu));
-    all.push_back(Nav("ColorButton70", page::Levels, NavButton::Menu));
-    all.push_back(Nav("ColorButton6", page::Shop, NavButton::BackFromShop));
-    all.push_back(Nav("ColorButton8", page::Publicity, NavButton::BackFromPublicity));
-    all.push_back(Nav("ColorButton10", page::Building, NavButton::BackFromBuilding));
-    all.push_back(Nav("ColorButton11", page::FoilShop, NavButton::BackFromFoilShop));
-}
-
-void AddOrders(std::vector<Action>& all) {
-    all.push_back(Click("SpeedButton25", page::Main, [](Engine& e) { e.PreviousOffer(); }));
-    all.push_back(Click("SpeedButton26", page::Main, [](Engine& e) { e.NextOffer(); }));
-    all.push_back(Click("ColorButton4", page::Main, [](Engine& e) { e.Accept(); }));
-    all.push_back(Click("ColorButton7", page::Publicity, [](Engine& e) { e.Execute(); }));
+void AddPublicityBoxes(std::vector<Action>& all) {
     for (const PublicityOption& option : PublicityOptions()) {
         Action a;
         a.name = std::string("toggle ") + option.CheckBox;
@@ -127,74 +97,39 @@ void AddOrders(std::vector<Action>& all) {
         };
         all.push_back(a);
     }
-    // A list line, or none; a line past the end selects nothing.
+}
+
+// A list line, or none, then the release over the list; a line past the end
+// selects nothing.
+void AddStockLines(std::vector<Action>& all) {
+    const PlayerAction* release = FindPlayerAction(control::StockList);
     for (std::size_t line : {0, 1, 2, 3, 5, 12, 60, 99}) {
         Action a;
         a.name = "select ListBox1 " + std::to_string(line);
-        a.page = page::Main;
-        a.control = "ListBox1";
-        a.run = [line](Game& g) {
-            const std::size_t count = g.screen["ListBox1"].lines.size();
-            g.screen.Select("ListBox1", line <= count ? line : 0);
-            g.Press([](Engine& e) { e.StockListMouseUp(); });
+        a.page = release->Page;
+        a.control = control::StockList;
+        a.run = [line, release](Game& g) {
+            const std::size_t count = g.screen[control::StockList].lines.size();
+            g.screen.Select(control::StockList, line <= count ? line : 0);
+            rollopack::Press(g.engine, *release);
         };
         all.push_back(a);
     }
 }
 
-void AddMachines(std::vector<Action>& all) {
-    for (int place = 1; place <= PlaceCount; ++place) {
-        const PanelControls& c = PanelOf(place);
-        const std::string panel = c.Panel;
-        all.push_back(Click(
-            c.Load, page::Main, [place](Engine& e) { e.LoadJob(place); }, panel));
-        all.push_back(Click(
-            c.Start, page::Main, [place](Engine& e) { e.StartMachine(place); }, panel));
-        all.push_back(Click(
-            c.Stop, page::Main, [place](Engine& e) { e.StopMachine(place); }, panel));
-        all.push_back(Click(
-            c.TakeBack, page::Main, [place](Engine& e) { e.TakeBack(place); }, panel));
-        all.push_back(Click(
-            c.Repair, page::Main, [place](Engine& e) { e.Repair(place); }, panel));
-        all.push_back(Click(
-            c.Sell, page::Main, [place](Engine& e) { e.Sell(place); }, panel));
-        all.push_back(Click(
-            c.Destroy, page::Main, [place](Engine& e) { e.Destroy(place); }, panel));
-    }
-}
-
-void AddShops(std::vector<Action>& all) {
-    for (int model = 1; model <= ModelCount; ++model)
-        all.push_back(Click(
-            CardOf(model).BuyButton, page::Shop, [model](Engine& e) { e.Buy(model); },
-            CardOf(model).Panel));
-    const std::pair<const char*, int> lots[] = {
-        {"ColorButton12", 1}, {"ColorButton13", 10}, {"ColorButton14", 100}};
-    for (const auto& [button, lot] : lots)
-        all.push_back(Click(button, page::FoilShop, [lot = lot](Engine& e) { e.BuyFoilLot(lot); }));
-    all.push_back(Click("ColorButton15", page::FoilShop, [](Engine& e) { e.BuyPromo(); }));
+void AddFoilCombo(std::vector<Action>& all) {
     for (const char* text : {"F200 - $10", "F300 - $12", "F400", "F500 - $15", "F600 - $17",
                              "F800 - $20", "F1000 - $22", "F1200 - $25", "", "x", "F12"}) {
         Action a;
         a.name = std::string("type ComboBox1 ") + text;
         a.page = page::FoilShop;
-        a.control = "ComboBox1";
+        a.control = control::FoilCombo;
         a.run = [t = std::string(text)](Game& g) { g.screen.comboText = t; };
         all.push_back(a);
     }
-    for (int building = 1; building <= BuildingCount; ++building)
-        all.push_back(Click(BuildingControlsOf(building).Picture, page::Building,
-                            [building](Engine& e) { e.ChooseHouse(building); }));
-    all.push_back(Click("ColorButton9", page::Building, [](Engine& e) { e.Hire(); }));
 }
 
-void AddLevelsClockAndKeys(std::vector<Action>& all) {
-    for (int level = 1; level <= LevelCount; ++level)
-        all.push_back(Click(LevelOf(level).Button, page::Levels,
-                            [level](Engine& e) { e.StartLevel(level); }));
-    for (int d = 1; d <= 3; ++d)
-        all.push_back(Click(control::DifficultyPictures[d], page::Levels,
-                            [d](Engine& e) { e.ChooseDifficulty(d); }));
+void AddClockKeysAndAnswers(std::vector<Action>& all) {
     for (int ticks : {1, 1, 1, 5, 25, 100, 400}) {
         Action a;
         a.name = "tick " + std::to_string(ticks);
@@ -250,11 +185,11 @@ std::vector<std::string> FieldNames() {
 const std::vector<Action>& Actions() {
     static const std::vector<Action> all = [] {
         std::vector<Action> list;
-        AddTitleAndNavigation(list);
-        AddOrders(list);
-        AddMachines(list);
-        AddShops(list);
-        AddLevelsClockAndKeys(list);
+        AddPlayerActions(list);
+        AddPublicityBoxes(list);
+        AddStockLines(list);
+        AddFoilCombo(list);
+        AddClockKeysAndAnswers(list);
         return list;
     }();
     return all;
@@ -274,7 +209,7 @@ bool PlayerCouldPress(const Game& game, const Action& action) {
 }
 
 std::optional<std::string> BrokenInvariant(const Game& game) {
-    const GameState& s = game.engine.State();
+    const GameState& s = game.engine.Context().state;
     if (s.StockCount < 0 || s.StockCount > MaxStock)
         return "StockCount is " + std::to_string(s.StockCount);
     const auto list = game.screen.controls.find("ListBox1");
@@ -285,9 +220,9 @@ std::optional<std::string> BrokenInvariant(const Game& game) {
     int64_t total = 0;
     for (int k = 1; k <= s.StockCount; ++k) {
         const std::string& line = list->second.lines[static_cast<std::size_t>(k - 1)];
-        if (line != game.engine.StockLine(k))
+        if (line != display::StockLine(game.engine.Context(), k))
             return "ListBox1 line " + std::to_string(k) + " is \"" + line + "\", not \"" +
-                   game.engine.StockLine(k) + "\"";
+                   display::StockLine(game.engine.Context(), k) + "\"";
         total += s.Stock[k].Qty;
     }
     if (total != s.StockTotal)

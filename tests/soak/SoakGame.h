@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Engine.h"
 #include "core/Errors.h"
+#include "game/Engine.h"
 #include "tests/engine/FakePorts.h"
 
 #include <functional>

@@ -1,11 +1,16 @@
 #include "core/Catalogs.h"
 #include "display/BuildingControls.h"
 #include "display/Controls.h"
+#include "display/MachineDisplay.h"
+#include "display/OrderDisplay.h"
 #include "display/PanelControls.h"
 #include "display/ShopCards.h"
+#include "display/ShopDisplay.h"
 #include "game/LevelTable.h"
+#include "game/PlayerActions.h"
+#include "shops/Buildings.h"
+#include "shops/MachineShop.h"
 #include "tests/window/WindowFixture.h"
-#include "ui/HandlerTable.h"
 #include "ui/widgets/PictureBox.h"
 
 #include <QFile>
@@ -67,8 +72,8 @@ public:
         s.Places = 8;
         for (int f = 1; f <= FoilCount; ++f)
             s.FoilStock[f] = 1000;
-        Game().ShowPlaces();
-        Game().ShowYourFoil();
+        display::ShowPlaces(Game().Context());
+        display::ShowYourFoil(Game().Context());
         Page("TabSheet2", true);
     }
     // A machine of model 1 in the place, with a job of item 1 or without.
@@ -83,15 +88,15 @@ public:
             slot.JobFoil = 1;
         }
         slot.Running = running;
-        Game().ShowMachine(place);
-        Game().ShowMachineItem(place);
-        Game().BlinkerOnOff(place, running);
+        display::ShowMachine(Game().Context(), place);
+        display::ShowMachineItem(Game().Context(), place);
+        display::BlinkerOnOff(Game().Context(), place, running);
     }
     // One stock entry of item 1 on foil F200, selected.
     void SelectedStockEntry() {
         S().StockCount = 1;
         S().Stock[1] = Order{.Qty = 100, .Item = 1, .Days = 50, .Price = 100, .Foil = 1};
-        Game().RebuildStockList();
+        display::RebuildStockList(Game().Context());
         Control<QListWidget>("ListBox1")->setCurrentRow(0);
     }
     // Three offers, the second one shown.
@@ -100,7 +105,7 @@ public:
         for (int k = 1; k <= 3; ++k)
             S().Offers[k] = Order{.Qty = 100 * k, .Item = k, .Days = 20, .Price = 50, .Foil = 1};
         S().OfferCursor = 2;
-        Game().ShowOrders();
+        display::ShowOrders(Game().Context());
     }
 };
 
@@ -173,14 +178,14 @@ void AddOrdersAndShops(std::vector<WalkRow>& rows) {
                     },
                     [](Walk& w) {
                         EXPECT_EQ(w.Control<PictureBox>("Image48")->source().toStdString(),
-                                  "item/" + w.Game().Catalog().At(1).Name + ".jpg");
+                                  "item/" + w.Game().Context().catalog.At(1).Name + ".jpg");
                         EXPECT_EQ(w.Control<QLabel>("Label190")->text().toStdString(), "F200");
                     }});
     rows.push_back({"ColorButton7",
                     [](Walk& w) {
                         w.Workshop();
                         w.Page("TabSheet4", false);
-                        w.Game().screen.SetChecked("CheckBox1", true);
+                        w.Game().Context().screen.SetChecked("CheckBox1", true);
                     },
                     [](Walk& w) {
                         EXPECT_LT(w.State().Saldo, 1000000);
@@ -213,7 +218,7 @@ void AddOrdersAndShops(std::vector<WalkRow>& rows) {
                             w.Workshop();
                             for (int m = 1; m <= ModelCount; ++m)
                                 w.State().ShopChance[m] = 9; // every model in stock
-                            w.Game().CreateShop();
+                            shops::CreateShop(w.Game().Context());
                             w.Page("TabSheet3", false);
                         },
                         [model](Walk& w) {
@@ -227,7 +232,7 @@ void AddBuildingsAndLevels(std::vector<WalkRow>& rows) {
         w.State().Saldo = 1000000;
         for (int b = 1; b <= BuildingCount; ++b)
             w.State().HouseFree[b] = 1;
-        w.Game().HousesOnOff();
+        display::HousesOnOff(w.Game().Context());
         w.Page("TabSheet5", false);
     };
     for (int b = 1; b <= BuildingCount; ++b)
@@ -236,7 +241,7 @@ void AddBuildingsAndLevels(std::vector<WalkRow>& rows) {
     rows.push_back({"ColorButton9",
                     [onBuildingPage](Walk& w) {
                         onBuildingPage(w);
-                        w.Game().ChooseHouse(4);
+                        shops::ChooseHouse(w.Game().Context(), 4);
                     },
                     [](Walk& w) {
                         EXPECT_EQ(w.State().House, 4);
@@ -256,7 +261,7 @@ void AddBuildingsAndLevels(std::vector<WalkRow>& rows) {
                             w.Game().ChooseDifficulty(d == 1 ? 3 : 1);
                             w.Page("TabSheet7", false);
                         },
-                        [d](Walk& w) { EXPECT_EQ(w.Game().Difficulty(), d); }});
+                        [d](Walk& w) { EXPECT_EQ(w.Game().Context().difficulty, d); }});
 }
 
 void AddPanels(std::vector<WalkRow>& rows) {
@@ -359,11 +364,11 @@ TEST_P(BindingWalkTest, PressedThroughTheWindow) {
 INSTANTIATE_TEST_SUITE_P(Bindings, BindingWalkTest, ::testing::ValuesIn(WalkRows()),
                          [](const auto& info) { return info.param.control; });
 
-// The walk covers the window's bindings, no more and no fewer.
-TEST(BindingWalkCoverageTest, EveryBoundControlIsWalkedOnce) {
+// The walk covers the player actions, no more and no fewer.
+TEST(BindingWalkCoverageTest, EveryActionIsWalkedOnce) {
     std::multiset<std::string> bound;
-    for (const HandlerBinding& binding : HandlerBindings())
-        bound.insert(binding.control);
+    for (const PlayerAction& action : PlayerActions())
+        bound.insert(action.Control);
     std::multiset<std::string> walked;
     for (const WalkRow& row : WalkRows())
         walked.insert(row.control);
