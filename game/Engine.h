@@ -35,6 +35,8 @@ public:
     const GameState& State() const { return game_.state; }
     const ItemCatalog& Catalog() const { return game_.catalog; }
     int32_t Difficulty() const { return game_.difficulty; }
+    // The balance day by day, for the chart.
+    const Ledger& BalanceHistory() const { return game_.ledger; }
     // Program folder with a trailing "/".
     const std::string& AppDir() const { return game_.appDir; }
     // The save file's full path; by default save/rlp.sav in AppDir. The window

@@ -39,7 +39,8 @@ void Engine::NewGame() {
 
     game_.difficulty = 2;
     ShowDifficulty();
-    game_.state.Saldo = 10000;
+    game_.SetSaldo(Reason::LevelOrLoad, 10000);
+    game_.ledger.Begin(game_.state.Day, game_.state.Saldo);
     ShowSaldo();
     for (int m = 1; m <= ModelCount; ++m)
         game_.state.ShopChance[m] = 6;

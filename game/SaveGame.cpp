@@ -1,3 +1,5 @@
+#include "core/FileIo.h"
+#include "core/HistoryFile.h"
 #include "core/SaveFile.h"
 #include "display/Pages.h"
 #include "game/Engine.h"
@@ -9,6 +11,35 @@ namespace rollopack {
 namespace {
 
 constexpr const char* SavePath = "save/rlp.sav";
+
+// The ledger goes into a file of its own beside the save, naming the save. It is
+// extra: when it cannot be written the save stands, and the next LOAD finds the
+// old history foreign and starts afresh. A game with nothing to keep writes none.
+void KeepHistory(const GameContext& game, const std::string& savePath) {
+    if (game.ledger.Empty())
+        return;
+    try {
+        WriteFileAtomically(HistoryPathFor(savePath),
+                            EncodeHistory(game.ledger, DigestOf(EncodeSave(game.state))));
+    } catch (const std::exception&) {
+    }
+}
+
+// Takes the history back only when it belongs to the save just loaded and ends
+// where the game stands; anything else leaves the history starting at the loaded day.
+void RestoreHistory(GameContext& game, const std::string& savePath) {
+    try {
+        const SaveDigest save = DigestOf(ReadFileBytes(savePath, SaveFileBytes));
+        History h = DecodeHistory(ReadFileBytes(HistoryPathFor(savePath), MaxHistoryBytes + 1));
+        if (h.Save != save || h.Running.Number != game.state.Day)
+            return;
+        Ledger restored;
+        restored.Restore(h.Start, h.Days, h.Running);
+        if (restored.Balance() == game.state.Saldo)
+            game.ledger.Restore(h.Start, std::move(h.Days), h.Running);
+    } catch (const std::exception&) {
+    }
+}
 
 } // namespace
 
@@ -26,12 +57,14 @@ void Engine::SaveButton() {
         std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all,
                                      ignored);
     WriteSaveFile(file.string(), game_.state);
+    KeepHistory(game_, file.string());
     dialogs.Message("Game saved!");
 }
 
 // ColorButton51Click. A file that cannot be loaded stops it before the page changes.
 void Engine::LoadButton() {
     LoadGameFile(SaveFile());
+    RestoreHistory(game_, SaveFile());
     screen.SetActivePage(page::Main);
     dialogs.Message("Game loaded!");
     clock.Enable();
@@ -45,7 +78,12 @@ void Engine::LoadGame(const std::string& relPath) {
 
 void Engine::LoadGameFile(const std::string& path) {
     GameState loaded = ReadSaveFile(path);
+    // The balance moves through the ledger, as every change of it does.
+    const int32_t saldo = loaded.Saldo;
+    loaded.Saldo = game_.state.Saldo;
     game_.state = loaded;
+    game_.SetSaldo(Reason::LevelOrLoad, saldo);
+    game_.ledger.Begin(game_.state.Day, game_.state.Saldo);
 
     ShowSaldo();
     ShowYourFoil();
