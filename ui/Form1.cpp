@@ -2,6 +2,7 @@
 
 #include "display/Pages.h"
 #include "resources/PictureResources.h"
+#include "ui/BalanceChartWindow.h"
 #include "ui/ControlLog.h"
 #include "ui/HandlerTable.h"
 #include "ui/PageBuilder.h"
@@ -102,6 +103,8 @@ Form1::Form1(const FormOptions& options) {
         engine_->SetSaveFile(options.saveFile.toStdString());
 
     WireHandlers();
+    InstallBalanceChart(this, screen_->Find("Label143"),
+                        [this]() -> const Ledger& { return engine_->BalanceHistory(); });
     // Key preview, the list box's mouse releases and the guard of the first input.
     qApp->installEventFilter(this);
     FormCreate();
