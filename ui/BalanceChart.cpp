@@ -83,7 +83,11 @@ struct Scale {
             min -= 1;
             max += 1;
         }
-        step = NiceStep(max - min, 4);
+        // A little room, so that no extreme lies on the pane's edge.
+        const double room = (max - min) / 25;
+        min -= min < 0 || min - room >= 0 ? room : min;
+        max += max > 0 || max + room <= 0 ? room : -max;
+        step = NiceStep(max - min, 5);
         lo = std::floor(min / step) * step;
         hi = std::ceil(max / step) * step;
     }
