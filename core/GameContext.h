@@ -5,6 +5,7 @@
 #include "core/FormatAmount.h"
 #include "core/GameState.h"
 #include "core/ItemCatalog.h"
+#include "core/Ledger.h"
 #include "core/Random.h"
 #include "core/Screen.h"
 
@@ -29,6 +30,12 @@ struct GameContext {
         return FormatAmount(value, width, separator);
     }
 
+    // Every change of the balance comes here with its reason, for the ledger.
+    void SetSaldo(Reason reason, int32_t saldo) {
+        ledger.Note(reason, int64_t{saldo} - state.Saldo);
+        state.Saldo = saldo;
+    }
+
     Screen& screen;
     Clock& clock;
     Dialogs& dialogs;
@@ -36,6 +43,7 @@ struct GameContext {
 
     GameState state;
     ItemCatalog catalog;
+    Ledger ledger; // beside the state: the save file's layout is fixed
     int32_t difficulty = 0;
     std::string appDir; // the program folder with a trailing "/"
     std::string separator = ",";

@@ -30,7 +30,7 @@ void CountDownDeadlines(GameContext& game) {
         const int32_t penalty = order.Price / 5;
         game.dialogs.Message("The order " + std::to_string(i) + " is over time! A penalty of $" +
                              std::to_string(penalty) + "!");
-        s.Saldo = SubClamped(s.Saldo, penalty);
+        game.SetSaldo(Reason::LatePenalty, SubClamped(s.Saldo, penalty));
         display::ShowSaldo(game);
     }
 }
@@ -41,13 +41,15 @@ void EndDay(GameContext& game) {
     s.Day = AddClamped(s.Day, 1);
     if (s.Day > 0) {
         if (s.Day % 7 == 0 && OneBased<Building, BuildingCount>::InRange(s.House))
-            s.Saldo = SubClamped(s.Saldo, Buildings()[s.House].Rent);
+            game.SetSaldo(Reason::Rent, SubClamped(s.Saldo, Buildings()[s.House].Rent));
         if (s.ShopRestockDays > 0 && s.Day % s.ShopRestockDays == 0)
             shops::CreateShop(game);
         if (s.PromoDays > 0 && s.Day % s.PromoDays == 0)
             shops::NewFoilPromo(game);
     }
     CountDownDeadlines(game);
+    // The day's end belongs to the day that ends: its rent and penalties too.
+    game.ledger.EndDay(s.Saldo, s.Day);
 }
 
 void GoalReached(GameContext& game, const GoalRow& goal) {
@@ -114,7 +116,7 @@ void Engine::Tick() {
 // Ctrl+F9, the game's hidden key: shown at the next refresh of the balance.
 void Engine::FormKeyUp(bool isF9, bool ctrl, bool shift, bool alt) {
     if (isF9 && ctrl && !shift && !alt)
-        game_.state.Saldo = AddClamped(game_.state.Saldo, 1000);
+        game_.SetSaldo(Reason::CtrlF9, AddClamped(game_.state.Saldo, 1000));
 }
 
 } // namespace rollopack

@@ -35,7 +35,7 @@ void Engine::StartLevel(int32_t n) {
     GameState& s = game_.state;
     s.Level = n;
     if (level.Saldo)
-        s.Saldo = *level.Saldo;
+        game_.SetSaldo(Reason::LevelOrLoad, *level.Saldo);
     for (int f = 1; f <= FoilCount; ++f)
         if (const auto rolls = level.FoilStock[f])
             s.FoilStock[f] = *rolls;
@@ -49,6 +49,7 @@ void Engine::StartLevel(int32_t n) {
     const int32_t d = IsDifficulty(game_.difficulty) ? game_.difficulty : Normal;
     s.TicksPerDay = level.TicksPerDay[d];
     s.HouseFree[6] = level.HouseFree6;
+    game_.ledger.Begin(s.Day, s.Saldo);
 
     display::ShowDay(game_);
     display::ShowSaldo(game_);

@@ -1,3 +1,5 @@
+#include "core/FileIo.h"
+#include "core/HistoryFile.h"
 #include "core/SaveFile.h"
 #include "display/MachineDisplay.h"
 #include "display/OrderDisplay.h"
@@ -15,6 +17,35 @@ namespace {
 
 constexpr const char* SavePath = "save/rlp.sav";
 
+// The ledger goes into a file of its own beside the save, naming the save. It is
+// extra: when it cannot be written the save stands, and the next LOAD finds the
+// old history foreign and starts afresh. A game with nothing to keep writes none.
+void KeepHistory(const GameContext& game, const std::string& savePath) {
+    if (game.ledger.Empty())
+        return;
+    try {
+        WriteFileAtomically(HistoryPathFor(savePath),
+                            EncodeHistory(game.ledger, DigestOf(EncodeSave(game.state))));
+    } catch (const std::exception&) {
+    }
+}
+
+// Takes the history back only when it belongs to the save just loaded and ends
+// where the game stands; anything else leaves the history starting at the loaded day.
+void RestoreHistory(GameContext& game, const std::string& savePath) {
+    try {
+        const SaveDigest save = DigestOf(ReadFileBytes(savePath, SaveFileBytes));
+        History h = DecodeHistory(ReadFileBytes(HistoryPathFor(savePath), MaxHistoryBytes + 1));
+        if (h.Save != save || h.Running.Number != game.state.Day)
+            return;
+        Ledger restored;
+        restored.Restore(h.Start, h.Days, h.Running);
+        if (restored.Balance() == game.state.Saldo)
+            game.ledger.Restore(h.Start, std::move(h.Days), h.Running);
+    } catch (const std::exception&) {
+    }
+}
+
 } // namespace
 
 std::string Engine::SaveFile() const {
@@ -31,12 +62,14 @@ void Engine::SaveButton() {
         std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all,
                                      ignored);
     WriteSaveFile(file.string(), game_.state);
+    KeepHistory(game_, file.string());
     game_.dialogs.Message("Game saved!");
 }
 
 // ColorButton51Click. A file that cannot be loaded stops it before the page changes.
 void Engine::LoadButton() {
     LoadGameFile(SaveFile());
+    RestoreHistory(game_, SaveFile());
     game_.screen.SetActivePage(page::Main);
     game_.dialogs.Message("Game loaded!");
     game_.clock.Enable();
@@ -46,7 +79,12 @@ void Engine::LoadButton() {
 // display that shows the state follows it. Neither the page nor the clock change.
 void Engine::LoadGameFile(const std::string& path) {
     GameState loaded = ReadSaveFile(path);
+    // The balance moves through the ledger, as every change of it does.
+    const int32_t saldo = loaded.Saldo;
+    loaded.Saldo = game_.state.Saldo;
     game_.state = loaded;
+    game_.SetSaldo(Reason::LevelOrLoad, saldo);
+    game_.ledger.Begin(game_.state.Day, game_.state.Saldo);
 
     display::ShowSaldo(game_);
     display::ShowYourFoil(game_);

@@ -57,7 +57,7 @@ void Repair(GameContext& game, int32_t place) {
         game.dialogs.Message("Sorry, your balance is too low for repairing this machine!");
         return;
     }
-    s.Saldo = SubClamped(s.Saldo, cost);
+    game.SetSaldo(Reason::Repair, SubClamped(s.Saldo, cost));
     display::ShowSaldo(game);
     slot.Condition = Models()[slot.Model].FullCondition;
     game.dialogs.Message("Repaired at $" + std::to_string(cost));
@@ -86,7 +86,7 @@ void Sell(GameContext& game, int32_t place) {
         return;
     DeleteMachine(game, place);
     // The balance labels catch up at the next tick.
-    s.Saldo = AddClamped(s.Saldo, price);
+    game.SetSaldo(Reason::MachineSold, AddClamped(s.Saldo, price));
     game.dialogs.Message("Sold for $" + std::to_string(price));
 }
 

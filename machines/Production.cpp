@@ -26,7 +26,7 @@ void FinishJob(GameContext& game, int32_t place) {
     MachineSlot& slot = s.Slots[place];
     slot.ToPack = 0;
     slot.Done = slot.JobQty;
-    s.Saldo = AddClamped(s.Saldo, slot.JobPrice);
+    game.SetSaldo(Reason::JobPaid, AddClamped(s.Saldo, slot.JobPrice));
     slot.Running = false;
     display::BlinkerOnOff(game, place, false);
     slot.JobQty = 0;

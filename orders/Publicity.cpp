@@ -75,7 +75,7 @@ void GetNewOrders(GameContext& game) {
             PlaceOffer(s, offer);
         }
         // Paid in full whatever the draws made.
-        s.Saldo = SubClamped(s.Saldo, option.Cost);
+        game.SetSaldo(Reason::Publicity, SubClamped(s.Saldo, option.Cost));
         game.screen.SetChecked(option.CheckBox, false);
     }
     s.OfferCursor = s.OfferCount;

@@ -70,7 +70,7 @@ bool Buy(GameContext& game, int32_t model) {
     MachineSlot& slot = s.Slots[place];
     slot.Model = model;
     slot.Condition = Models()[model].FullCondition;
-    s.Saldo = SubClamped(s.Saldo, price);
+    game.SetSaldo(Reason::MachineBought, SubClamped(s.Saldo, price));
 
     display::ShowMachine(game, place);
     display::ShowSaldo(game);

@@ -63,7 +63,7 @@ void BuyFoilLot(GameContext& game, int32_t lot) {
         game.dialogs.Message("Sorry, but you have no money enough to buy this foil!");
         return;
     }
-    s.Saldo = SubClamped(s.Saldo, cost);
+    game.SetSaldo(Reason::FoilBought, SubClamped(s.Saldo, cost));
     s.FoilStock[foil] = AddClamped(s.FoilStock[foil], lot);
     display::ShowSaldo(game);
     display::ShowYourFoil(game);
@@ -78,7 +78,7 @@ void BuyPromo(GameContext& game) {
         game.dialogs.Message("Sorry, but you have no money enough to buy all this foil!");
         return;
     }
-    s.Saldo = SubClamped(s.Saldo, s.PromoPrice);
+    game.SetSaldo(Reason::Promotion, SubClamped(s.Saldo, s.PromoPrice));
     s.FoilStock[s.PromoFoil] = AddClamped(s.FoilStock[s.PromoFoil], s.PromoRolls);
     display::ShowSaldo(game);
     display::ShowYourFoil(game);

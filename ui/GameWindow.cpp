@@ -1,10 +1,12 @@
 #include "ui/GameWindow.h"
 
+#include "display/Controls.h"
 #include "display/Pages.h"
 #include "game/Boundary.h"
 #include "game/PlayerActions.h"
 #include "resources/PictureResources.h"
 #include "ui/BackgroundDrag.h"
+#include "ui/BalanceChartWindow.h"
 #include "ui/ControlLog.h"
 #include "ui/FirstInputGuard.h"
 #include "ui/KeyPreview.h"
@@ -89,6 +91,8 @@ GameWindow::GameWindow(const WindowOptions& options) {
         engine_->SetSaveFile(options.saveFile.toStdString());
 
     WireActions();
+    InstallBalanceChart(this, screen_->Find(control::MainBalance),
+                        [this]() -> const Ledger& { return engine_->Context().ledger; });
     auto* drag = new BackgroundDrag(this);
     connect(drag, &BackgroundDrag::systemMoveRequested, this, &GameWindow::systemMoveRequested);
     // The guard is installed last, so that it sees input before the key preview.

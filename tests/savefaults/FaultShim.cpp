@@ -19,7 +19,10 @@ struct Shim {
     Fault fault = Fault::None;
     int error = 0;
     std::string folder;
+    std::string only;            // empty: every file under folder
+    bool onlyReached = false;    // a file holding `only` was created
     std::map<int, bool> tracked; // descriptor -> is the folder itself
+    std::map<int, bool> chosen;  // descriptor -> its calls may fail
     std::vector<std::string> calls;
     int writes = 0;
     bool flushInterrupted = false;
@@ -38,6 +41,17 @@ bool Under(const char* path) {
     return p == s.folder || p.rfind(s.folder + "/", 0) == 0;
 }
 
+// Whether the fault applies to this path.
+bool Chosen(const char* path) {
+    const Shim& s = State();
+    return s.only.empty() || (path && std::string(path).find(s.only) != std::string::npos);
+}
+
+bool ChosenFd(int fd) {
+    const auto it = State().chosen.find(fd);
+    return it != State().chosen.end() && it->second;
+}
+
 template <typename F> F Real(const char* name) {
     return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
 }
@@ -50,27 +64,40 @@ int Fail(int error) {
 int OpenCommon(const char* path, int flags, mode_t mode, int (*real)(const char*, int, ...)) {
     Shim& s = State();
     const bool under = Under(path);
+    const bool folder = (flags & O_DIRECTORY) != 0;
+    const bool chosen = folder ? s.only.empty() || s.onlyReached : Chosen(path);
     if (under && (flags & O_CREAT)) {
         s.calls.push_back("create");
-        if (s.fault == Fault::Create)
+        if (chosen && !s.only.empty())
+            s.onlyReached = true;
+        if (chosen && s.fault == Fault::Create)
             return Fail(s.error);
-        if (s.fault == Fault::ReadOnly)
+        if (chosen && s.fault == Fault::ReadOnly)
             return Fail(EROFS);
     }
     const int fd = real(path, flags, mode);
-    if (under && fd >= 0)
-        s.tracked[fd] = (flags & O_DIRECTORY) != 0;
+    if (under && fd >= 0) {
+        s.tracked[fd] = folder;
+        s.chosen[fd] = chosen;
+    }
     return fd;
 }
 
 } // namespace
 
 void Arm(Fault fault, int error, const std::string& folder) {
+    ArmFor(fault, error, folder, "");
+}
+
+void ArmFor(Fault fault, int error, const std::string& folder, const std::string& only) {
     Shim& s = State();
     s.fault = fault;
     s.error = error;
     s.folder = folder;
+    s.only = only;
+    s.onlyReached = false;
     s.tracked.clear();
+    s.chosen.clear();
     s.calls.clear();
     s.writes = 0;
     s.flushInterrupted = false;
@@ -80,7 +107,9 @@ void Disarm() {
     Shim& s = State();
     s.fault = Fault::None;
     s.folder.clear();
+    s.only.clear();
     s.tracked.clear();
+    s.chosen.clear();
 }
 
 std::vector<std::string> Calls() {
@@ -124,6 +153,8 @@ ssize_t write(int fd, const void* buffer, size_t count) {
     if (it == s.tracked.end() || it->second)
         return real(fd, buffer, count);
     s.calls.push_back("write");
+    if (!ChosenFd(fd))
+        return real(fd, buffer, count);
     const int n = ++s.writes;
     switch (s.fault) {
     case Fault::Write:
@@ -155,6 +186,8 @@ int fsync(int fd) {
         return real(fd);
     const bool folder = it->second;
     s.calls.push_back(folder ? "fsync folder" : "fsync file");
+    if (!ChosenFd(fd))
+        return real(fd);
     if (!folder && s.fault == Fault::FlushFile)
         return Fail(s.error);
     if (folder && s.fault == Fault::FlushFolder)
@@ -169,6 +202,7 @@ int fsync(int fd) {
 int close(int fd) {
     static const auto real = Real<int (*)(int)>("close");
     State().tracked.erase(fd);
+    State().chosen.erase(fd);
     return real(fd);
 }
 
@@ -177,6 +211,8 @@ int rename(const char* from, const char* to) {
     Shim& s = State();
     if (Under(to)) {
         s.calls.push_back("rename");
+        if (!Chosen(to))
+            return real(from, to);
         if (s.fault == Fault::Rename)
             return Fail(s.error);
         if (s.fault == Fault::ReadOnly)

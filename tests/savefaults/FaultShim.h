@@ -22,6 +22,9 @@ enum class Fault {
 
 // Arms one fault for paths under folder and clears the call log.
 void Arm(Fault fault, int error, const std::string& folder);
+// The same for the files under folder whose name holds `only` (their temporary
+// file too), and for the folder's flush once such a file was created.
+void ArmFor(Fault fault, int error, const std::string& folder, const std::string& only);
 // Stops failing and recording; the log stays for Calls().
 void Disarm();
 // "create", "write", "fsync file", "rename", "fsync folder", "unlink", in order.

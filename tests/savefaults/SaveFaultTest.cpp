@@ -2,6 +2,7 @@
 // unchanged, no temporary file is left, and the player sees the error box,
 // never "Game saved!".
 #include "core/Errors.h"
+#include "core/HistoryFile.h"
 #include "core/SaveFile.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/savefaults/FaultShim.h"
@@ -156,6 +157,79 @@ INSTANTIATE_TEST_SUITE_P(Save, SavePlaceTest,
                          ::testing::Values(FaultCase{"Folder", Fault::None, 0, nullptr},
                                            FaultCase{"Link", Fault::None, 0, nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The history file is written after the save and is extra: whatever fails while
+// writing it, the new save stands whole, the game is as it was, the old history
+// stays (foreign to the new save), and LOAD works.
+class HistoryFaultTest : public SaveFaultTest {
+protected:
+    HistoryFaultTest() {
+        engine.NewGame(); // a balance the ledger has seen from its start
+        screen.activePage = "TabSheet2";
+        clock.enabled = true;
+        PlayADay();
+        engine.SaveButton();
+        oldHistory = Bytes(HistoryPath());
+        PlayADay();
+        dialogs.log.clear();
+    }
+
+    std::string HistoryPath() const { return (appDir / "save" / "rlp.his").string(); }
+
+    void PlayADay() {
+        engine.FormKeyUp(true, true, false, false);
+        S().DayTick = S().TicksPerDay;
+        engine.Tick();
+    }
+
+    void PressSaveFailingHistory() {
+        faults::ArmFor(GetParam().fault, GetParam().error, (appDir / "save").string(), ".his");
+        try {
+            engine.SaveButton();
+        } catch (const GameError& e) {
+            dialogs.Error(e.what());
+        }
+        faults::Disarm();
+    }
+
+    std::vector<uint8_t> oldHistory;
+};
+
+TEST_P(HistoryFaultTest, TheSaveStandsAndTheGameIsUntouched) {
+    const GameState before = S();
+    const std::deque<Ledger::Day> days = game.ledger.Days();
+    PressSaveFailingHistory();
+    EXPECT_EQ(dialogs.log, std::vector<std::string>{"message: Game saved!"});
+    EXPECT_EQ(Bytes(SavePath()), EncodeSave(S()));
+    EXPECT_EQ(S(), before);
+    EXPECT_EQ(game.ledger.Days(), days);
+    std::vector<std::string> folder = SaveFolder();
+    std::sort(folder.begin(), folder.end());
+    EXPECT_EQ(folder, (std::vector<std::string>{"rlp.his", "rlp.sav"}))
+        << "a temporary file is left";
+    // Only a failed folder flush comes after the new history is in place.
+    const bool newHistory = GetParam().fault == Fault::FlushFolder;
+    EXPECT_EQ(Bytes(HistoryPath()) == oldHistory, !newHistory);
+
+    engine.NewGame();
+    dialogs.log.clear();
+    engine.LoadButton();
+    EXPECT_EQ(dialogs.log, std::vector<std::string>{"message: Game loaded!"});
+    EXPECT_EQ(game.ledger.Days().size(), newHistory ? 2u : 0u);
+    EXPECT_EQ(game.ledger.Running().Number, S().Day);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachStep, HistoryFaultTest,
+    ::testing::Values(FaultCase{"CreateNoSpace", Fault::Create, ENOSPC, nullptr},
+                      FaultCase{"WriteNoSpace", Fault::Write, ENOSPC, nullptr},
+                      FaultCase{"WriteQuota", Fault::Write, EDQUOT, nullptr},
+                      FaultCase{"ShortWriteThenFull", Fault::ShortThenWrite, ENOSPC, nullptr},
+                      FaultCase{"FlushFails", Fault::FlushFile, EIO, nullptr},
+                      FaultCase{"RenameFails", Fault::Rename, EXDEV, nullptr},
+                      FaultCase{"ReadOnlyFolder", Fault::ReadOnly, 0, nullptr},
+                      FaultCase{"FolderFlush", Fault::FlushFolder, EIO, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace rollopack::test

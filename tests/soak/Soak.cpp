@@ -10,10 +10,33 @@ SoakRun::SoakRun(const SoakFolder& folder, uint32_t seed)
     : folder_(folder), seed_(seed), choices_(seed), game_((folder.Reset(), folder.Path()), seed),
       checker_(folder.Path(), seed) {}
 
-std::optional<Failure> SoakRun::PlayRandom(std::size_t count, std::vector<int>& played) {
+void SoakStats::Add(const SoakStats& other) {
+    impossiblePresses += other.impossiblePresses;
+    plannedPresses += other.plannedPresses;
+    saveRoundTrips += other.saveRoundTrips;
+    mostStock = std::max(mostStock, other.mostStock);
+    mostOffers = std::max(mostOffers, other.mostOffers);
+    mostMachines = std::max(mostMachines, other.mostMachines);
+    mostRunning = std::max(mostRunning, other.mostRunning);
+    lastDay = std::max(lastDay, other.lastDay);
+}
+
+std::optional<Failure> SoakRun::PlayRandom(std::size_t count, std::vector<int>& played,
+                                           int plannedPercent) {
     const std::vector<Action>& all = Actions();
     std::vector<int> legal;
     while (played.size() < count && !game_.screen.closed) {
+        if (std::uniform_int_distribution<int>(0, 99)(choices_) < plannedPercent) {
+            // The planner's press, when a player could make it; otherwise a random one.
+            const std::optional<int> planned = planner_.Next(game_);
+            if (planned && PlayerCouldPress(game_, all[static_cast<std::size_t>(*planned)])) {
+                ++stats_.plannedPresses;
+                played.push_back(*planned);
+                if (auto failure = Step(played.size() - 1, *planned, nullptr))
+                    return failure;
+                continue;
+            }
+        }
         legal.clear();
         for (std::size_t a = 0; a < all.size(); ++a)
             if (PlayerCouldPress(game_, all[a]))
@@ -26,7 +49,7 @@ std::optional<Failure> SoakRun::PlayRandom(std::size_t count, std::vector<int>& 
         else
             action =
                 std::uniform_int_distribution<int>(0, static_cast<int>(all.size()) - 1)(choices_);
-        if (all[static_cast<std::size_t>(action)].endsGame &&
+        if (all[static_cast<std::size_t>(action)].seldom &&
             std::uniform_int_distribution<int>(0, 49)(choices_) != 0)
             continue;
         played.push_back(action);
@@ -63,8 +86,12 @@ std::optional<std::string> SoakRun::CheckAfter(int action) {
     stats_.mostStock = std::max(stats_.mostStock, state.StockCount);
     stats_.mostOffers = std::max(stats_.mostOffers, state.OfferCount);
     int running = 0;
-    for (int i = 1; i <= PlaceCount; ++i)
+    int machines = 0;
+    for (int i = 1; i <= PlaceCount; ++i) {
         running += state.Slots[i].Running ? 1 : 0;
+        machines += state.Slots[i].Model > 0 ? 1 : 0;
+    }
+    stats_.mostMachines = std::max(stats_.mostMachines, machines);
     stats_.mostRunning = std::max(stats_.mostRunning, running);
     stats_.lastDay = std::max(stats_.lastDay, state.Day);
     try {

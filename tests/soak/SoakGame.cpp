@@ -7,6 +7,7 @@
 #include "display/Pages.h"
 #include "display/PanelControls.h"
 #include "game/Boundary.h"
+#include "game/LevelTable.h"
 #include "game/PlayerActions.h"
 #include "orders/PublicityOptions.h"
 
@@ -71,6 +72,13 @@ void Game::Press(const std::function<void(Engine&)>& handler) {
 
 namespace {
 
+bool IsLevelButton(const std::string& control) {
+    for (int32_t level = 1; level <= LevelCount; ++level)
+        if (control == LevelOf(level).Button)
+            return true;
+    return false;
+}
+
 // Every control's row, pressed as the window presses it.
 void AddPlayerActions(std::vector<Action>& all) {
     for (const PlayerAction& row : PlayerActions()) {
@@ -79,7 +87,8 @@ void AddPlayerActions(std::vector<Action>& all) {
         a.page = row.Page;
         a.control = row.Control;
         a.parent = row.Panel ? row.Panel : "";
-        a.endsGame = a.control == control::ExitButton;
+        a.seldom = a.control == control::ExitButton || a.control == control::MenuButton ||
+                   a.control == control::FreeGameButton || IsLevelButton(a.control);
         a.run = [&row](Game& g) { rollopack::Press(g.engine, row); };
         all.push_back(std::move(a));
     }

@@ -49,7 +49,9 @@ struct Action {
     std::string control;        // "": nothing to be shown or enabled
     std::string parent;         // a panel that hides the control with it
     bool needsClock = false;    // a tick fires only while the clock runs
-    bool endsGame = false;      // EXIT: chosen seldom, so that games run long
+    // EXIT, MENU and the restarts (FREE GAME, the levels): chosen seldom at
+    // random, so that games run long and get deep.
+    bool seldom = false;
     std::function<void(Game&)> run;
 };
 

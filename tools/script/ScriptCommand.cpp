@@ -110,12 +110,14 @@ ScriptCommand ParseScriptCommand(const std::string& line) {
     } else if (command == "state") {
         c.kind = CommandKind::State;
         ParseState(args, c);
-    } else if (command == "page" || command == "clock") {
-        c.kind = command == "page" ? CommandKind::Page : CommandKind::Clock;
+    } else if (command == "page" || command == "clock" || command == "chart") {
+        c.kind = command == "page"    ? CommandKind::Page
+                 : command == "clock" ? CommandKind::Clock
+                                      : CommandKind::Chart;
         if (!args.empty())
             throw Unreadable{command + " takes nothing"};
-    } else if (command == "shot") {
-        c.kind = CommandKind::Shot;
+    } else if (command == "shot" || command == "shot-chart") {
+        c.kind = command == "shot" ? CommandKind::Shot : CommandKind::ShotChart;
         if (args.empty())
             throw Unreadable{"expected a file name"};
         c.name = args;

@@ -10,7 +10,21 @@ struct Unreadable {
     std::string reason;
 };
 
-enum class CommandKind { Click, Answer, Tick, Key, Select, Type, Show, State, Page, Clock, Shot };
+enum class CommandKind {
+    Click,
+    Answer,
+    Tick,
+    Key,
+    Select,
+    Type,
+    Show,
+    State,
+    Page,
+    Clock,
+    Shot,
+    Chart,
+    ShotChart
+};
 
 // One script line taken apart without the window: what needs the window (does
 // the control exist, is the key known) is left to the runner.

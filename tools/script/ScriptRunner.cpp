@@ -3,6 +3,7 @@
 #include "core/StateText.h"
 #include "tools/script/ControlState.h"
 #include "tools/script/ScriptDialogs.h"
+#include "ui/BalanceChartWindow.h"
 #include "ui/GameWindow.h"
 #include "ui/widgets/ClickableWidget.h"
 
@@ -72,6 +73,8 @@ void ScriptRunner::RunCommand(const ScriptCommand& c) {
         {CommandKind::Page, &ScriptRunner::Page},
         {CommandKind::Clock, &ScriptRunner::ClockState},
         {CommandKind::Shot, &ScriptRunner::Shot},
+        {CommandKind::Chart, &ScriptRunner::Chart},
+        {CommandKind::ShotChart, &ScriptRunner::ShotChart},
     };
     for (const auto& [kind, handler] : Commands)
         if (c.kind == kind)
@@ -227,6 +230,41 @@ void ScriptRunner::Shot(const ScriptCommand& c) {
     const std::string& args = c.name;
     if (!form_.grab().save(QString::fromStdString(args), "PNG"))
         throw Unreadable{"cannot write " + args};
+}
+
+// One line a day, oldest first: the day, its end balance, then each reason that
+// moved the balance that day with its sum.
+void ScriptRunner::Chart(const ScriptCommand&) {
+    const GameContext& game = form_.engine().Context();
+    for (const Ledger::Day& day : game.ledger.Days()) {
+        out_ << "day " << day.Number << " balance " << game.Amount(day.Balance, 0);
+        for (std::size_t r = 0; r < ReasonCount; ++r)
+            if (day.Sum[r] != 0)
+                out_ << ' ' << ReasonName(static_cast<Reason>(r)) << ' '
+                     << game.Amount(day.Sum[r], 0);
+        out_ << std::endl;
+    }
+}
+
+// The chart window's picture; it opens as a click on the balance would open it.
+void ScriptRunner::ShotChart(const ScriptCommand& c) {
+    ui::BalanceChartWindow* chart = ui::BalanceChartOf(&form_);
+    if (!chart || !chart->isVisible()) {
+        QWidget* balance = Control("Label143");
+        const QPoint at = balance->rect().center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent click(type, at, balance->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(balance, &click);
+        }
+        chart = ui::BalanceChartOf(&form_);
+    }
+    if (!chart)
+        throw Unreadable{"the balance opens no chart"};
+    chart->Refresh();
+    if (!chart->grab().save(QString::fromStdString(c.name), "PNG"))
+        throw Unreadable{"cannot write " + c.name};
 }
 
 } // namespace rollopack::script

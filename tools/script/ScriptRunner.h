@@ -42,6 +42,8 @@ private:
     void Page(const ScriptCommand& c);
     void ClockState(const ScriptCommand& c);
     void Shot(const ScriptCommand& c);
+    void Chart(const ScriptCommand& c);
+    void ShotChart(const ScriptCommand& c);
 
     ui::GameWindow& form_;
     ScriptDialogs& dialogs_;
