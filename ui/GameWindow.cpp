@@ -10,6 +10,7 @@
 #include "ui/ControlLog.h"
 #include "ui/FirstInputGuard.h"
 #include "ui/KeyPreview.h"
+#include "ui/LazyPages.h"
 #include "ui/PageBuilder.h"
 #include "ui/QtDialogs.h"
 #include "ui/WindowPlacement.h"
@@ -30,12 +31,7 @@ namespace {
 
 constexpr QRgb WindowColor = 0x886600;
 
-struct PageTable {
-    const char* name;
-    PageSpec (*spec)();
-};
-
-const PageTable Pages[] = {
+const std::vector<LazyPages::Page> Pages = {
     {page::Title, TitlePage},       {page::Main, MainPage},
     {page::Shop, ShopPage},         {page::Publicity, PublicityPage},
     {page::Building, BuildingPage}, {page::FoilShop, FoilShopPage},
@@ -73,7 +69,7 @@ GameWindow::GameWindow(const WindowOptions& options) {
     setAutoFillBackground(true);
 
     InitPictureResources();
-    BuildPages();
+    MakePages();
 
     if (options.dialogs) {
         dialogs_ = options.dialogs;
@@ -82,7 +78,7 @@ GameWindow::GameWindow(const WindowOptions& options) {
         dialogs_ = ownDialogs_.get();
     }
     random_ = std::make_unique<Random>(options.seed);
-    screen_ = std::make_unique<QtScreen>(this, pageControl_, options.appDir);
+    screen_ = std::make_unique<QtScreen>(this, pageControl_, *pages_, options.appDir);
     clock_ = std::make_unique<QtClock>(options.firing, [this] { Timer1Timer(); });
     engine_ = std::make_unique<Engine>(*screen_, *clock_, *dialogs_, *random_,
                                        options.appDir.toStdString());
@@ -90,9 +86,8 @@ GameWindow::GameWindow(const WindowOptions& options) {
     if (!options.saveFile.isEmpty())
         engine_->SetSaveFile(options.saveFile.toStdString());
 
-    WireActions();
-    InstallBalanceChart(this, screen_->Find(control::MainBalance),
-                        [this]() -> const Ledger& { return engine_->Context().ledger; });
+    // Only the title page is seen at start; the others are built when needed.
+    pages_->Build(0, Decode::Now);
     auto* drag = new BackgroundDrag(this);
     connect(drag, &BackgroundDrag::systemMoveRequested, this, &GameWindow::systemMoveRequested);
     // The guard is installed last, so that it sees input before the key preview.
@@ -110,27 +105,25 @@ GameWindow::~GameWindow() {
     delete keyPreview_;
 }
 
-void GameWindow::BuildPages() {
+void GameWindow::MakePages() {
     pageControl_ = new QStackedWidget(this);
     pageControl_->setObjectName(QStringLiteral("PageControl1"));
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
     pageControl_->setFont(font);
     pageControl_->setGeometry(0, 0, ClientWidth, ClientHeight);
-    for (const PageTable& page : Pages) {
-        auto* sheet = new QWidget(pageControl_);
-        sheet->setObjectName(QString::fromLatin1(page.name));
-        sheet->resize(ClientWidth, ClientHeight);
-        // Only the title page is seen at start; the others decode their pictures
-        // when first shown.
-        BuildPage(sheet, page.spec(), &page == Pages ? Decode::Now : Decode::OnFirstShow);
-        pageControl_->addWidget(sheet);
-    }
+    pages_ = std::make_unique<LazyPages>(pageControl_, Pages, ClientWidth, ClientHeight,
+                                         [this](QWidget* sheet) { WireActions(sheet); });
 }
 
-void GameWindow::WireActions() {
+void GameWindow::WireActions(QWidget* sheet) {
+    const std::string page = sheet->objectName().toStdString();
     for (const PlayerAction& action : PlayerActions())
-        Wire(action);
+        if (action.Page == page)
+            Wire(action);
+    if (page == page::Main)
+        InstallBalanceChart(this, screen_->Find(control::MainBalance),
+                            [this]() -> const Ledger& { return engine_->Context().ledger; });
 }
 
 void GameWindow::Wire(const PlayerAction& action) {

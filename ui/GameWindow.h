@@ -19,9 +19,9 @@ struct PlayerAction;
 
 namespace rollopack::ui {
 
-class BackgroundDrag;
 class FirstInputGuard;
 class KeyPreview;
+class LazyPages;
 
 struct WindowOptions {
     QString appDir;    // the program folder
@@ -67,14 +67,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void BuildPages();
-    void WireActions();
+    void MakePages();
+    // A page's controls meet their actions when the page is built.
+    void WireActions(QWidget* sheet);
     void Wire(const PlayerAction& action);
     void PlaceOnDesktop();
     void KeyUp(int key, Qt::KeyboardModifiers modifiers);
     void AtBoundary(const std::function<void()>& event);
 
     QStackedWidget* pageControl_ = nullptr;
+    std::unique_ptr<LazyPages> pages_;
     bool inTimer_ = false;
     std::unique_ptr<Dialogs> ownDialogs_;
     Dialogs* dialogs_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/QtScreen.h"
 
 #include "ui/ControlLog.h"
+#include "ui/LazyPages.h"
 #include "ui/TextLabel.h"
 #include "ui/widgets/BevelPanel.h"
 #include "ui/widgets/BlinkLed.h"
@@ -18,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 
+#include <cstring>
+
 namespace rollopack::ui {
 
 namespace {
@@ -26,16 +29,59 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// Whether a control of a page not yet built will be a widget of class W, by
+// the kind its table gives it: a write of the wrong kind is a fault at once.
+template <typename W> bool Makes(Kind kind);
+template <> bool Makes<QWidget>(Kind) {
+    return true;
+}
+template <> bool Makes<Gauge>(Kind kind) {
+    return kind == Kind::Gauge;
+}
+template <> bool Makes<PictureBox>(Kind kind) {
+    return kind == Kind::Picture;
+}
+template <> bool Makes<BlinkLed>(Kind kind) {
+    return kind == Kind::Lamp;
+}
+template <> bool Makes<FrameAnimation>(Kind kind) {
+    return kind == Kind::Animation;
+}
+template <> bool Makes<QListWidget>(Kind kind) {
+    return kind == Kind::ListBox;
+}
+template <> bool Makes<QPlainTextEdit>(Kind kind) {
+    return kind == Kind::Memo;
+}
+template <> bool Makes<QCheckBox>(Kind kind) {
+    return kind == Kind::CheckBox;
+}
+
+bool HasCaption(Kind kind) {
+    switch (kind) {
+    case Kind::Label:
+    case Kind::ColorButton:
+    case Kind::SpeedButton:
+    case Kind::CheckBox:
+    case Kind::ComboBox:
+    case Kind::Title3D:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
-QtScreen::QtScreen(QWidget* window, QStackedWidget* pages, QString appDir)
-    : window_(window), pages_(pages), appDir_(std::move(appDir)) {}
+QtScreen::QtScreen(QWidget* window, QStackedWidget* stack, LazyPages& pages, QString appDir)
+    : window_(window), stack_(stack), pages_(pages), appDir_(std::move(appDir)) {}
 
 QWidget* QtScreen::Find(const std::string& control) const {
     const QString name = Q(control);
     auto it = cache_.constFind(name);
     if (it != cache_.constEnd() && *it)
         return *it;
+    pages_.Build(pages_.PageOf(name));
     QWidget* w = window_->findChild<QWidget*>(name);
     if (w)
         cache_.insert(name, w);
@@ -50,33 +96,62 @@ template <typename W> W* QtScreen::As(const std::string& control) const {
     return typed;
 }
 
+template <typename W, typename F>
+void QtScreen::Write(const std::string& control, const char* key, F&& write, bool after) {
+    const QString name = Q(control);
+    const int page = pages_.PageOf(name);
+    if (page >= 0 && !pages_.IsBuilt(page)) {
+        const std::optional<Kind> kind = pages_.KindOf(name);
+        const bool fits =
+            kind && (std::strcmp(key, "text") == 0 ? HasCaption(*kind) : Makes<W>(*kind));
+        if (!fits) {
+            qCCritical(lcControls) << "no control" << name << "of the kind the game addresses";
+            return;
+        }
+        pages_.Keep(
+            page, name, key,
+            [name, write = std::forward<F>(write)](QWidget* w) {
+                if (W* typed = qobject_cast<W*>(w))
+                    write(typed);
+                else
+                    qCCritical(lcControls)
+                        << "no control" << name << "of the kind the game addresses";
+            },
+            after);
+        return;
+    }
+    if (W* typed = As<W>(control))
+        write(typed);
+}
+
 void QtScreen::SetText(const std::string& control, const std::string& text) {
-    QWidget* w = Find(control);
-    if (auto* label = qobject_cast<TextLabel*>(w))
-        label->setCaption(Q(text));
-    else if (auto* button = qobject_cast<QAbstractButton*>(w))
-        button->setText(Q(text));
-    else if (auto* title = qobject_cast<Title3D*>(w))
-        title->setText(Q(text));
-    else if (auto* combo = qobject_cast<QComboBox*>(w))
-        combo->setEditText(Q(text));
-    else
-        qCCritical(lcControls) << "no control with a caption named" << Q(control);
+    Write<QWidget>(control, "text", [text = Q(text)](QWidget* w) {
+        if (auto* label = qobject_cast<TextLabel*>(w))
+            label->setCaption(text);
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            button->setText(text);
+        else if (auto* title = qobject_cast<Title3D*>(w))
+            title->setText(text);
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            combo->setEditText(text);
+        else
+            qCCritical(lcControls) << "no control with a caption named" << w->objectName();
+    });
 }
 
 void QtScreen::SetVisible(const std::string& control, bool visible) {
-    if (QWidget* w = As<QWidget>(control))
-        w->setHidden(!visible);
+    Write<QWidget>(control, "visible", [visible](QWidget* w) { w->setHidden(!visible); });
 }
 
 void QtScreen::SetEnabled(const std::string& control, bool enabled) {
-    if (QWidget* w = As<QWidget>(control))
-        w->setEnabled(enabled);
+    Write<QWidget>(control, "enabled", [enabled](QWidget* w) { w->setEnabled(enabled); });
 }
 
 void QtScreen::SetColor(const std::string& control, Rgb color) {
-    const QColor c = QColor::fromRgb(color);
-    QWidget* w = Find(control);
+    Write<QWidget>(control, "color", [c = QColor::fromRgb(color)](QWidget* w) { Paint(w, c); });
+}
+
+void QtScreen::Paint(QWidget* w, const QColor& c) {
     if (auto* panel = qobject_cast<BevelPanel*>(w)) {
         panel->setColor(c);
     } else if (auto* button = qobject_cast<ColorButton*>(w)) {
@@ -86,62 +161,56 @@ void QtScreen::SetColor(const std::string& control, Rgb color) {
         palette.setColor(QPalette::Window, c);
         w->setPalette(palette);
         w->setAutoFillBackground(true);
-    } else {
-        qCCritical(lcControls) << "no control named" << Q(control);
     }
 }
 
 void QtScreen::SetGaugeMax(const std::string& control, int32_t max) {
-    if (auto* gauge = As<Gauge>(control))
-        gauge->setMax(max);
+    Write<Gauge>(control, "max", [max](Gauge* gauge) { gauge->setMax(max); });
 }
 
 void QtScreen::SetGaugePos(const std::string& control, int32_t pos) {
-    if (auto* gauge = As<Gauge>(control))
-        gauge->setPos(pos);
+    Write<Gauge>(control, "pos", [pos](Gauge* gauge) { gauge->setPos(pos); });
 }
 
+// The file is read now, on a page not yet built too, so that a picture that
+// cannot be read is reported by the operation that asked for it.
 bool QtScreen::SetPicture(const std::string& control, const std::string& relPath) {
-    auto* picture = As<PictureBox>(control);
-    if (!picture)
-        return false;
     const std::optional<QImage> image = LoadJpegFile(appDir_, Q(relPath));
     if (!image) {
-        picture->clear();
+        ClearPicture(control);
         return false;
     }
-    picture->setPicture(*image, Q(relPath));
+    Write<PictureBox>(control, "picture", [image = *image, path = Q(relPath)](PictureBox* box) {
+        box->setPicture(image, path);
+    });
     return true;
 }
 
 void QtScreen::ClearPicture(const std::string& control) {
-    if (auto* picture = As<PictureBox>(control))
-        picture->clear();
+    Write<PictureBox>(control, "picture", [](PictureBox* box) { box->clear(); });
 }
 
 void QtScreen::SetHint(const std::string& control, const std::string& hint) {
-    if (QWidget* w = As<QWidget>(control))
-        w->setToolTip(Q(hint));
+    Write<QWidget>(control, "hint", [hint = Q(hint)](QWidget* w) { w->setToolTip(hint); });
 }
 
 void QtScreen::SetBlinking(const std::string& control, bool on) {
-    if (auto* led = As<BlinkLed>(control))
-        led->setBlinking(on);
+    Write<BlinkLed>(control, "blinking", [on](BlinkLed* led) { led->setBlinking(on); });
 }
 
 void QtScreen::SetAnimationActive(const std::string& control, bool active) {
-    if (auto* animation = As<FrameAnimation>(control))
-        animation->setActive(active);
+    Write<FrameAnimation>(control, "active",
+                          [active](FrameAnimation* animation) { animation->setActive(active); });
 }
 
 void QtScreen::ClearList(const std::string& control) {
-    if (auto* list = As<QListWidget>(control))
-        list->clear();
+    Write<QListWidget>(control, "lines", [](QListWidget* list) { list->clear(); });
 }
 
 void QtScreen::AddListLine(const std::string& control, const std::string& line) {
-    if (auto* list = As<QListWidget>(control))
-        list->addItem(Q(line)); // the list keeps itself sorted
+    // The list keeps itself sorted.
+    Write<QListWidget>(
+        control, "lines", [line = Q(line)](QListWidget* list) { list->addItem(line); }, true);
 }
 
 std::optional<std::string> QtScreen::SelectedListLine(const std::string& control) const {
@@ -155,15 +224,14 @@ std::optional<std::string> QtScreen::SelectedListLine(const std::string& control
 }
 
 void QtScreen::SetMemoLines(const std::string& control, const std::vector<std::string>& lines) {
-    auto* memo = As<QPlainTextEdit>(control);
-    if (!memo)
-        return;
     QStringList text;
     for (const std::string& line : lines)
         text << Q(line);
-    memo->setPlainText(text.join(QLatin1Char('\n')));
-    // The driver reads the lines back as they were given.
-    memo->setProperty("lines", text);
+    Write<QPlainTextEdit>(control, "lines", [text](QPlainTextEdit* memo) {
+        memo->setPlainText(text.join(QLatin1Char('\n')));
+        // The driver reads the lines back as they were given.
+        memo->setProperty("lines", text);
+    });
 }
 
 bool QtScreen::IsChecked(const std::string& control) const {
@@ -172,8 +240,7 @@ bool QtScreen::IsChecked(const std::string& control) const {
 }
 
 void QtScreen::SetChecked(const std::string& control, bool checked) {
-    if (auto* box = As<QCheckBox>(control))
-        box->setChecked(checked);
+    Write<QCheckBox>(control, "checked", [checked](QCheckBox* box) { box->setChecked(checked); });
 }
 
 std::string QtScreen::ComboText(const std::string& control) const {
@@ -182,15 +249,16 @@ std::string QtScreen::ComboText(const std::string& control) const {
 }
 
 void QtScreen::SetActivePage(const std::string& page) {
-    auto* sheet = pages_->findChild<QWidget*>(Q(page), Qt::FindDirectChildrenOnly);
-    if (sheet && pages_->indexOf(sheet) >= 0)
-        pages_->setCurrentWidget(sheet);
+    pages_.Build(pages_.PageOf(Q(page)));
+    auto* sheet = stack_->findChild<QWidget*>(Q(page), Qt::FindDirectChildrenOnly);
+    if (sheet && stack_->indexOf(sheet) >= 0)
+        stack_->setCurrentWidget(sheet);
     else
         qCCritical(lcControls) << "no page named" << Q(page);
 }
 
 std::string QtScreen::ActivePage() const {
-    QWidget* current = pages_->currentWidget();
+    QWidget* current = stack_->currentWidget();
     return current ? current->objectName().toStdString() : std::string();
 }
 

@@ -11,14 +11,18 @@ class QStackedWidget;
 
 namespace rollopack::ui {
 
+class LazyPages;
+
 // The engine's screen on the Qt window: controls are found by their objectName.
 // A name that no control carries is a fault of the program; it is reported in
-// lcControls (fatal in the tests) and otherwise ignored.
+// lcControls (fatal in the tests) and otherwise ignored. A write to a page not
+// yet built is kept for it; a read builds the page.
 class QtScreen : public Screen {
 public:
-    QtScreen(QWidget* window, QStackedWidget* pages, QString appDir);
+    QtScreen(QWidget* window, QStackedWidget* stack, LazyPages& pages, QString appDir);
 
-    // Looks up a control of the window; nullptr when there is none.
+    // Looks up a control or page of the window, building its page first;
+    // nullptr when there is none.
     QWidget* Find(const std::string& control) const;
 
     void SetText(const std::string& control, const std::string& text) override;
@@ -48,9 +52,14 @@ public:
 
 private:
     template <typename W> W* As(const std::string& control) const;
+    static void Paint(QWidget* w, const QColor& c);
+    // Applies a write to a control of kind W now, or keeps it for its page.
+    template <typename W, typename F>
+    void Write(const std::string& control, const char* key, F&& write, bool after = false);
 
     QWidget* window_;
-    QStackedWidget* pages_;
+    QStackedWidget* stack_;
+    LazyPages& pages_;
     QString appDir_;
     mutable QHash<QString, QPointer<QWidget>> cache_;
 };

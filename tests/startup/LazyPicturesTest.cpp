@@ -1,12 +1,15 @@
-// Start-up decodes only the title page's pictures; every other page decodes its
+// Start-up builds and decodes only the title page; every other page decodes its
 // own when first shown, and what it shows is the same as if decoded at once.
 #include "ui/GameWindow.h"
+#include "ui/TextLabel.h"
 #include "ui/widgets/FrameAnimation.h"
+#include "ui/widgets/Gauge.h"
 #include "ui/widgets/PictureBox.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QStackedWidget>
 
 #include <memory>
@@ -76,6 +79,42 @@ TEST_F(LazyPicturesTest, APictureTheGameLoadedBeforeThePageShowsIsKept) {
     EXPECT_EQ(Picture("Image38")->image().size(), QSize(60, 60));
     EXPECT_TRUE(Picture("Image46")->isEmpty());
     EXPECT_EQ(Picture("Image46")->source(), QString());
+}
+
+// Start-up builds the title page only; the new game's writes to the other
+// pages wait for them.
+TEST_F(LazyPicturesTest, OnlyTheTitlePageIsBuiltAtStart) {
+    for (int page = 1; page < form->pageControl()->count(); ++page)
+        EXPECT_TRUE(form->pageControl()->widget(page)->children().isEmpty()) << page;
+    EXPECT_FALSE(form->pageControl()->widget(0)->children().isEmpty());
+}
+
+// Writes kept for a page not yet built arrive in their order, the last of each
+// kind winning, and the list's lines add up after its last clearing.
+TEST_F(LazyPicturesTest, KeptWritesArriveInTheirOrderWhenThePageIsBuilt) {
+    QtScreen& screen = form->screen();
+    screen.SetText("Label143", "first");
+    screen.SetText("Label143", "$ 1");
+    screen.SetGaugeMax("Gauge16", 10);
+    screen.SetGaugePos("Gauge16", 7);
+    screen.ClearList("ListBox1");
+    screen.AddListLine("ListBox1", "gone");
+    screen.ClearList("ListBox1");
+    screen.AddListLine("ListBox1", "b");
+    screen.AddListLine("ListBox1", "a");
+    screen.SetVisible("Panel29", true);
+    ASSERT_TRUE(form->pageControl()->widget(1)->children().isEmpty());
+
+    screen.SetActivePage("TabSheet2");
+    EXPECT_EQ(qobject_cast<TextLabel*>(screen.Find("Label143"))->text(), QStringLiteral("$ 1"));
+    auto* gauge = qobject_cast<Gauge*>(screen.Find("Gauge16"));
+    EXPECT_EQ(gauge->max(), 10);
+    EXPECT_EQ(gauge->pos(), 7);
+    auto* list = qobject_cast<QListWidget*>(screen.Find("ListBox1"));
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("a"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("b"));
+    EXPECT_FALSE(screen.Find("Panel29")->isHidden());
 }
 
 } // namespace
