@@ -2,7 +2,7 @@
 #include "display/FoilCells.h"
 #include "display/PanelControls.h"
 #include "display/ShopCards.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "display/PanelControls.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include <string>
 #include <vector>

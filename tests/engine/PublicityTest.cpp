@@ -1,5 +1,5 @@
 #include "orders/PublicityOptions.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include <limits>
 #include <vector>

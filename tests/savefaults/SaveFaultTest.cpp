@@ -3,8 +3,8 @@
 // never "Game saved!".
 #include "core/Errors.h"
 #include "core/SaveFile.h"
-#include "tests/engine/EngineFixture.h"
 #include "tests/savefaults/FaultShim.h"
+#include "tests/support/EngineFixture.h"
 
 #include <cerrno>
 #include <cstring>

@@ -3,7 +3,7 @@
 #include "core/Catalogs.h"
 #include "core/SaveFile.h"
 #include "game/LevelTable.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include <filesystem>
 #include <set>

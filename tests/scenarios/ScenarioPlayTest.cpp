@@ -6,7 +6,7 @@
 #include "core/Catalogs.h"
 #include "game/Engine.h"
 #include "game/LevelTable.h"
-#include "tests/engine/FakePorts.h"
+#include "tests/support/FakePorts.h"
 
 #include <gtest/gtest.h>
 

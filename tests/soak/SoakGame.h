@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/Engine.h"
 #include "core/Errors.h"
-#include "tests/engine/FakePorts.h"
+#include "game/Engine.h"
+#include "tests/support/FakePorts.h"
 
 #include <functional>
 #include <optional>

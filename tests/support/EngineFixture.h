@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Engine.h"
-#include "tests/engine/FakePorts.h"
+#include "tests/support/FakePorts.h"
 
 #include <gtest/gtest.h>
 
