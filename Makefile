@@ -66,7 +66,7 @@ build-test: deps
 build-check: deps
 	test -f build/check/CMakeCache.txt || cmake -S . -B build/check \
 	    $(call generator,build/check) $(launcher) -DCMAKE_BUILD_TYPE=Debug \
-	    -DROLLOPACK_WERROR=ON -DROLLOPACK_TEST_AS_ONE_PROCESS=ON
+	    -DROLLOPACK_WERROR=ON -DROLLOPACK_TEST_AS_ONE_PROCESS=ON -DROLLOPACK_PCH=ON
 	cmake --build build/check -j $(JOBS) --target check-programs
 
 # The fuzz targets need clang and its fuzzer runtime; the game's build stays g++.
