@@ -1,6 +1,6 @@
 // The yardstick of the start-up benchmark: a bare Qt window of the game's size,
 // started and ended as the game is.
-#include "bench/FirstFrame.h"
+#include "ui/FirstFrame.h"
 
 #include <QApplication>
 #include <QWidget>

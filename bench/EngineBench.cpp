@@ -2,7 +2,7 @@
 // one tick with eight running machines, a day end with 99 late orders, SAVE
 // plus LOAD, and a million ticks without a window.
 #include "game/Engine.h"
-#include "tests/engine/FakePorts.h"
+#include "tests/support/FakePorts.h"
 
 #include <benchmark/benchmark.h>
 

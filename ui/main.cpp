@@ -5,7 +5,7 @@
 #include <QApplication>
 
 #ifdef ROLLOPACK_QUIT_AFTER_FIRST_FRAME
-#include "bench/FirstFrame.h"
+#include "ui/FirstFrame.h"
 #endif
 
 int main(int argc, char* argv[]) {

@@ -1,5 +1,6 @@
 #include "core/Catalogs.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/EngineFixture.h"
 
 #include <limits>
 #include <stdexcept>
@@ -127,7 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LostCase{99, 0, "You lost a machine"},
                       LostCase{99, 1,
                                "You lost a machine\nYour stock list is full, so its job is lost; "
-                               "the foil it had left is back in store."}));
+                               "the foil it had left is back in store."}),
+    [](const auto& info) {
+        return "Stock" + NumberName(info.param.stockCount) + "Job" + NumberName(info.param.jobItem);
+    });
 
 // Index safety: a running place without a known model is left alone.
 TEST_F(DayClockTest, ARunningPlaceWithoutAKnownModelIsNeitherWornNorWorked) {
@@ -192,7 +196,11 @@ INSTANTIATE_TEST_SUITE_P(Days, RentTest,
                          ::testing::Values(RentCase{6, 0, 0}, RentCase{6, 3, 1500},
                                            RentCase{13, 6, 5000}, RentCase{7, 3, 0},
                                            RentCase{5, 1, 0}, RentCase{-1, 1, 0},
-                                           RentCase{6, 7, 0}));
+                                           RentCase{6, 7, 0}),
+                         [](const auto& info) {
+                             return "Building" + NumberName(info.param.house) + "Day" +
+                                    NumberName(info.param.dayBefore + 1);
+                         });
 
 TEST_F(DayClockTest, LateOrdersArePenalisedEachDayWithNumberedMessages) {
     GameState& s = S();
@@ -289,7 +297,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, GoalTest, ::testing::Values(
     GoalCase{6, -10000, 0, false, Bankrupt, Main, true},
     GoalCase{7, -10000, 0, false, nullptr, Main, true},
     GoalCase{7, -49999, 0, false, nullptr, Main, true},
-    GoalCase{7, -50000, 0, false, Bankrupt, Main, true}));
+    GoalCase{7, -50000, 0, false, Bankrupt, Main, true}),
+    [](const auto& info) {
+        const GoalCase& c = info.param;
+        return (c.level == 0 ? std::string("FreeGame") : "Level" + NumberName(c.level)) +
+               "Saldo" + NumberName(c.saldo) + (c.stockCount ? "Stock" + NumberName(c.stockCount) : "") +
+               (c.mecBig ? "MecBig" : "");
+    });
 // clang-format on
 
 // Noted before the machine can be lost in the same tick.
@@ -404,7 +418,13 @@ INSTANTIATE_TEST_SUITE_P(Keys, CtrlF9Test,
                                            KeyCase{true, false, false, false, 10000, 10000},
                                            KeyCase{false, true, false, false, 10000, 10000},
                                            KeyCase{true, true, false, false, Int32Max - 10,
-                                                   Int32Max}));
+                                                   Int32Max}),
+                         [](const auto& info) {
+                             const KeyCase& c = info.param;
+                             return std::string(c.ctrl ? "Ctrl" : "") + (c.shift ? "Shift" : "") +
+                                    (c.alt ? "Alt" : "") + (c.f9 ? "F9" : "OtherKey") + "At" +
+                                    NumberName(c.before);
+                         });
 
 } // namespace
 } // namespace rollopack::test

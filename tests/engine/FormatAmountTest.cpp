@@ -1,8 +1,10 @@
 #include "core/FormatAmount.h"
+#include "tests/support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 namespace rollopack::test {
 namespace {
@@ -31,7 +33,14 @@ INSTANTIATE_TEST_SUITE_P(
                       AmountCase{10000, 11, ".", "     10.000"},
                       AmountCase{10000, 11, "\u00a0", "     10\u00a0000"},
                       AmountCase{1234567, 11, "\u00a0", "  1\u00a0234\u00a0567"},
-                      AmountCase{std::numeric_limits<int32_t>::min(), 11, ",", "-2,147,483,648"}));
+                      AmountCase{std::numeric_limits<int32_t>::min(), 11, ",", "-2,147,483,648"}),
+    [](const auto& info) {
+        const AmountCase& c = info.param;
+        const std::string separator = c.separator == std::string(",")   ? "Comma"
+                                      : c.separator == std::string(".") ? "Dot"
+                                                                        : "NoBreakSpace";
+        return NumberName(c.value) + "In" + std::to_string(c.width) + "With" + separator;
+    });
 
 } // namespace
 } // namespace rollopack::test

@@ -5,7 +5,7 @@
 #include "core/Errors.h"
 #include "core/FileIo.h"
 #include "core/SaveFile.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include <functional>
 #include <iterator>

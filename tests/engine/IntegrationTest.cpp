@@ -10,7 +10,7 @@
 #include "orders/OrderBoard.h"
 #include "orders/StockList.h"
 #include "shops/RollShop.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include <string>
 #include <vector>

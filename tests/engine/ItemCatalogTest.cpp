@@ -1,5 +1,6 @@
 #include "core/ItemCatalog.h"
 #include "core/Errors.h"
+#include "tests/support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"box@food#+300", true, "box", "food", 300},
                       LineCase{"odd@kind#-20", true, "odd", "kind", -20},
                       LineCase{"tea@food#300\r", true, "tea", "food", 300},
-                      LineCase{"mail@box@div#1", true, "mail", "box@div", 1}));
+                      LineCase{"mail@box@div#1", true, "mail", "box@div", 1}),
+    [](const auto& info) {
+        return (info.param.product ? "Product_" : "Skipped_") + TextName(info.param.line);
+    });
 
 struct BadWidthCase {
+    const char* name;
     const char* line;
     const char* message;
 };
@@ -67,16 +72,18 @@ TEST_P(CatalogBadWidthTest, IsAConversionError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Widths, CatalogBadWidthTest,
-    ::testing::Values(BadWidthCase{"a@b#400 ", "'400 ' is not a valid integer value"},
-                      BadWidthCase{"a@b#", "'' is not a valid integer value"},
-                      BadWidthCase{"a@b#   ", "'   ' is not a valid integer value"},
-                      BadWidthCase{"a@b#-", "'-' is not a valid integer value"},
-                      BadWidthCase{"a@b#4x0", "'4x0' is not a valid integer value"},
-                      BadWidthCase{"a@b#2147483648", "'2147483648' is not a valid integer value"},
-                      BadWidthCase{"a@b#99999999999999999999",
-                                   "'99999999999999999999' is not a valid integer value"},
-                      // "#" before "@": both in place, so the width text holds the "@"
-                      BadWidthCase{"abc#d@e", "'d@e' is not a valid integer value"}));
+    ::testing::Values(
+        BadWidthCase{"TrailingBlank", "a@b#400 ", "'400 ' is not a valid integer value"},
+        BadWidthCase{"NoDigits", "a@b#", "'' is not a valid integer value"},
+        BadWidthCase{"OnlyBlanks", "a@b#   ", "'   ' is not a valid integer value"},
+        BadWidthCase{"OnlyMinus", "a@b#-", "'-' is not a valid integer value"},
+        BadWidthCase{"LetterInside", "a@b#4x0", "'4x0' is not a valid integer value"},
+        BadWidthCase{"OverInt32", "a@b#2147483648", "'2147483648' is not a valid integer value"},
+        BadWidthCase{"TwentyDigits", "a@b#99999999999999999999",
+                     "'99999999999999999999' is not a valid integer value"},
+        // "#" before "@": both in place, so the width text holds the "@"
+        BadWidthCase{"HashBeforeAt", "abc#d@e", "'d@e' is not a valid integer value"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParseIntegerTest, ReachesTheInt32Limits) {
     EXPECT_EQ(ParseInteger("2147483647"), 2147483647);

@@ -4,7 +4,7 @@
 #include "core/Ledger.h"
 #include "core/Catalogs.h"
 #include "core/SaveFile.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include <limits>
 #include <numeric>

@@ -4,7 +4,7 @@
 #include "display/Controls.h"
 #include "display/PanelControls.h"
 #include "game/LevelTable.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include <array>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "display/MachineDisplay.h"
 #include "display/PanelControls.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include "core/Catalogs.h"
 #include "display/Controls.h"

@@ -1,6 +1,7 @@
 #include "core/Catalogs.h"
 #include "core/Errors.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/EngineFixture.h"
 
 namespace rollopack::test {
 namespace {
@@ -165,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, FailingCatalogTest,
     ::testing::Values(std::pair<const char*, const char*>{nullptr, "File not found"},
                       std::pair<const char*, const char*>{"new-item@div#200\nwide-item@div#400 \n",
-                                                          "'400 ' is not a valid integer value"}));
+                                                          "'400 ' is not a valid integer value"}),
+    [](const auto& info) { return TextName(info.param.second); });
 
 TEST_F(NewGameTest, ACatalogueWithoutProductLinesLeavesNoItems) {
     WriteCatalog("just a header\n@x#100\n");

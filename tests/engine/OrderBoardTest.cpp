@@ -1,7 +1,7 @@
 #include "orders/OrderBoard.h"
 #include "display/OrderDisplay.h"
 #include "display/Pictures.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include <limits>
 #include <string>

@@ -1,4 +1,6 @@
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
+
+#include <string>
 
 namespace rollopack::test {
 namespace {
@@ -8,6 +10,36 @@ struct NavCase {
     const char* page;
     bool clockOn;
 };
+
+std::string ButtonName(NavButton button) {
+    switch (button) {
+    case NavButton::Continue:
+        return "Continue";
+    case NavButton::NewGame:
+        return "NewGame";
+    case NavButton::Exit:
+        return "Exit";
+    case NavButton::Menu:
+        return "Menu";
+    case NavButton::MachineryShop:
+        return "MachineryShop";
+    case NavButton::Publicity:
+        return "Publicity";
+    case NavButton::Building:
+        return "Building";
+    case NavButton::WrapRollShop:
+        return "WrapRollShop";
+    case NavButton::BackFromShop:
+        return "BackFromShop";
+    case NavButton::BackFromPublicity:
+        return "BackFromPublicity";
+    case NavButton::BackFromBuilding:
+        return "BackFromBuilding";
+    case NavButton::BackFromFoilShop:
+        return "BackFromFoilShop";
+    }
+    return "Unknown";
+}
 
 class PageFlowTest : public EngineFixture, public ::testing::WithParamInterface<NavCase> {
 protected:
@@ -41,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PageFlowTest, ::testing::Values(
     NavCase{NavButton::BackFromShop, "TabSheet2", true},
     NavCase{NavButton::BackFromPublicity, "TabSheet2", true},
     NavCase{NavButton::BackFromBuilding, "TabSheet2", true},
-    NavCase{NavButton::BackFromFoilShop, "TabSheet2", true}));
+    NavCase{NavButton::BackFromFoilShop, "TabSheet2", true}),
+    [](const auto& info) { return ButtonName(info.param.button); });
 // clang-format on
 
 class PageFlowSequenceTest : public EngineFixture {};

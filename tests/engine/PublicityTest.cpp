@@ -4,7 +4,7 @@
 #include "display/ShopCards.h"
 #include "game/PlayerActions.h"
 #include "orders/PublicityOptions.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include <limits>
 #include <vector>

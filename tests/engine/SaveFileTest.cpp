@@ -1,8 +1,9 @@
 #include "core/SaveFile.h"
 #include "core/Errors.h"
 #include "core/StateVisit.h"
-#include "tests/engine/EngineFixture.h"
 #include "tests/engine/PlainUser.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/EngineFixture.h"
 
 #include <iterator>
 #include <type_traits>
@@ -361,7 +362,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"Stock[4].Foil", 9}, RefusedCase{"Stock[1].Item", 201},
                       RefusedCase{"Slots[2].JobItem", 201}, RefusedCase{"Slots[7].JobFoil", 0},
                       RefusedCase{"Slots[5].JobFoil", 9}, RefusedCase{"TickInterval", 0},
-                      RefusedCase{"TickInterval", -1000}));
+                      RefusedCase{"TickInterval", -1000}),
+    [](const auto& info) {
+        return TextName(info.param.field) + "_" + NumberName(info.param.value);
+    });
 
 // A place without a machine holds no job, whatever its job fields still say.
 TEST_F(SaveFileTest, AnEmptyPlaceWithAStaleJobLoadsAndRuns) {

@@ -2,6 +2,7 @@
 #include "core/Errors.h"
 #include "core/SaveFile.h"
 #include "core/StateVisit.h"
+#include "tests/support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"Day = 2147483648", "is not a valid integer value"},
         BadLine{"Day = -2147483649", "is not a valid integer value"},
         BadLine{"Day = 1 2", "is not a valid integer value"},
-        BadLine{"Slots[2].Running = 2", "'2' is not 0 or 1"}));
+        BadLine{"Slots[2].Running = 2", "'2' is not 0 or 1"}),
+    [](const auto& info) { return TextName(info.param.line); });
 
 TEST(StateTextTest, AcceptsTheInt32Limits) {
     const GameState s = StateFromText("Day = 2147483647\nDayTick = -2147483648\nSaldo = +5\n");

@@ -1,9 +1,23 @@
-# Holds the engine's includes to its layers, lowest first:
+# Holds every source file's includes to the folders it may use.
+#
+# The engine, in layers, lowest first:
 #   core  <  display  <  orders, machines, shops  <  game
-# A file may include its own folder and any lower layer; the three subsystem
-# folders do not include one another, and no engine file includes a Qt header
-# or anything of ui/ or tools/.
+# An engine file may include its own folder and any lower layer; the three
+# subsystem folders do not include one another, and no engine file includes a
+# Qt header or anything outside the engine.
+#
+# Around the engine:
+#   resources/  core/ and itself
+#   ui/         the engine and resources/
+#   tools/      the engine, resources/ and ui/
+#   bench/      any product folder and tests/support/
+#   tests/      any product folder and bench/; a test folder includes its own
+#               folder and tests/support/, no other test folder
+#   tests/support/  product folders only
+# Product folders (the engine, resources, ui, tools) never include bench/ or tests/.
+#
 # Run: cmake -DSOURCE_DIR=<repository> -P CheckLayers.cmake
+cmake_minimum_required(VERSION 3.25)
 set(layer_core 0)
 set(layer_display 1)
 set(layer_orders 2)
@@ -12,26 +26,69 @@ set(layer_shops 2)
 set(layer_game 3)
 set(engine_folders core display orders machines shops game)
 
+set(allowed_resources core resources)
+set(allowed_ui ${engine_folders} resources ui)
+set(allowed_tools ${engine_folders} resources ui tools)
+set(allowed_bench ${engine_folders} resources ui tools bench tests/support)
+set(allowed_tests ${engine_folders} resources ui tools bench)
+# The fuzz targets replay inputs on the soak's game on fakes rather than keep a
+# copy of it; the one include from one test folder into another.
+set(allowed_between_tests "tests/fuzz/FuzzGame.h:tests/soak")
+
 set(faults "")
-foreach(folder IN LISTS engine_folders)
-    file(GLOB sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+foreach(folder IN LISTS engine_folders ITEMS resources ui tools bench tests)
+    file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
+         ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
     foreach(source IN LISTS sources)
+        # A test file's own place is its test folder: tests/engine, tests/support, ...
+        set(home ${folder})
+        if(folder STREQUAL "tests" AND source MATCHES "^tests/([^/]+)/")
+            set(home tests/${CMAKE_MATCH_1})
+        endif()
         file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include")
         foreach(line IN LISTS includes)
-            if(line MATCHES "#[ \t]*include[ \t]*\"([^/\"]+)/")
+            if(line MATCHES "#[ \t]*include[ \t]*\"tests/([^/\"]+)/")
+                set(target tests/${CMAKE_MATCH_1})
+            elseif(line MATCHES "#[ \t]*include[ \t]*\"([^/\"]+)/")
                 set(target ${CMAKE_MATCH_1})
             elseif(line MATCHES "#[ \t]*include[ \t]*<Q")
                 set(target Qt)
+            elseif(line MATCHES "#[ \t]*include[ \t]*\"([^/\"]+)\"")
+                # Without a folder: only a file beside this one, or the check cannot see it.
+                get_filename_component(dir ${source} DIRECTORY)
+                if(NOT EXISTS ${SOURCE_DIR}/${dir}/${CMAKE_MATCH_1}
+                   AND NOT CMAKE_MATCH_1 MATCHES "^(ui_|moc_)")
+                    list(APPEND faults "${source}: ${line} (not beside it: name its folder)")
+                endif()
+                continue()
             else()
                 continue()
             endif()
-            if(target STREQUAL folder)
+            if(target STREQUAL home)
                 continue()
             endif()
-            if(NOT DEFINED layer_${target})
-                list(APPEND faults "${source}: ${line} (outside the engine)")
-            elseif(NOT layer_${target} LESS layer_${folder})
-                list(APPEND faults "${source}: ${line} (${target} is not below ${folder})")
+            if(DEFINED layer_${folder})
+                if(NOT DEFINED layer_${target})
+                    list(APPEND faults "${source}: ${line} (outside the engine)")
+                elseif(NOT layer_${target} LESS layer_${folder})
+                    list(APPEND faults "${source}: ${line} (${target} is not below ${folder})")
+                endif()
+            elseif(target STREQUAL "Qt")
+                continue()
+            elseif(home STREQUAL "tests/support")
+                if(NOT target IN_LIST allowed_tests OR target STREQUAL "bench")
+                    list(APPEND faults "${source}: ${line} (tests/support uses product folders only)")
+                endif()
+            elseif(folder STREQUAL "tests")
+                if(target MATCHES "^tests/" AND NOT target STREQUAL "tests/support"
+                   AND NOT "${source}:${target}" IN_LIST allowed_between_tests)
+                    list(APPEND faults
+                         "${source}: ${line} (another test folder: shared code goes to tests/support)")
+                elseif(NOT target MATCHES "^tests/" AND NOT target IN_LIST allowed_tests)
+                    list(APPEND faults "${source}: ${line} (${target} is no folder of the project)")
+                endif()
+            elseif(NOT target IN_LIST allowed_${folder})
+                list(APPEND faults "${source}: ${line} (${folder}/ may not include ${target}/)")
             endif()
         endforeach()
     endforeach()
@@ -41,4 +98,4 @@ if(faults)
     list(JOIN faults "\n  " text)
     message(FATAL_ERROR "Includes against the layer order:\n  ${text}")
 endif()
-message(STATUS "Engine includes follow the layers")
+message(STATUS "Includes follow the layers")

@@ -4,8 +4,8 @@
 #include "core/Errors.h"
 #include "core/HistoryFile.h"
 #include "core/SaveFile.h"
-#include "tests/engine/EngineFixture.h"
 #include "tests/savefaults/FaultShim.h"
+#include "tests/support/EngineFixture.h"
 
 #include <cerrno>
 #include <cstring>

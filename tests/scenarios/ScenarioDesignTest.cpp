@@ -4,7 +4,7 @@
 #include "core/SaveFile.h"
 #include "display/Pictures.h"
 #include "game/LevelTable.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include <filesystem>
 #include <set>

@@ -14,7 +14,7 @@
 #include "orders/OrderBoard.h"
 #include "shops/Buildings.h"
 #include "shops/RollShop.h"
-#include "tests/engine/FakePorts.h"
+#include "tests/support/FakePorts.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "core/Errors.h"
 #include "game/Engine.h"
-#include "tests/engine/FakePorts.h"
+#include "tests/support/FakePorts.h"
 
 #include <functional>
 #include <optional>

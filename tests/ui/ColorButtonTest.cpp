@@ -41,7 +41,8 @@ TEST_P(ColorButtonBevelTest, RaisedBevelHasTheGivenWidth) {
     EXPECT_EQ(At(img, 119 - bevel, y), Face);
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, ColorButtonBevelTest, ::testing::Values(0, 2, 4, 6));
+INSTANTIATE_TEST_SUITE_P(Widths, ColorButtonBevelTest, ::testing::Values(0, 2, 4, 6),
+                         [](const auto& info) { return "Bevel" + std::to_string(info.param); });
 
 TEST_F(ColorButtonTest, PressedBevelIsSunken) {
     button.setBevelWidth(3);

@@ -1,4 +1,5 @@
 #include "ui/widgets/Gauge.h"
+#include "tests/support/CaseNames.h"
 #include "tests/ui/RenderHelpers.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
                       GaugeCase{100, -3, 0}, GaugeCase{0, 0, 0}, GaugeCase{0, 5, 0},
                       GaugeCase{-5, 3, 0}, GaugeCase{INT_MIN, INT_MIN, 0},
                       GaugeCase{INT_MAX, INT_MAX, 100}, GaugeCase{INT_MAX, INT_MAX / 2, 49},
-                      GaugeCase{1, INT_MAX, 100}));
+                      GaugeCase{1, INT_MAX, 100}),
+    [](const auto& info) {
+        using rollopack::test::NumberName;
+        return "Max" + NumberName(info.param.max) + "Pos" + NumberName(info.param.pos);
+    });
 
 } // namespace
 } // namespace rollopack::ui::test

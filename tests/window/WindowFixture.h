@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/engine/FakePorts.h"
+#include "tests/support/FakePorts.h"
 #include "ui/GameWindow.h"
 
 #include <QDir>

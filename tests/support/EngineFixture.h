@@ -2,7 +2,7 @@
 
 #include "game/Engine.h"
 #include "game/PlayerActions.h"
-#include "tests/engine/FakePorts.h"
+#include "tests/support/FakePorts.h"
 
 #include <gtest/gtest.h>
 
