@@ -6,7 +6,7 @@
 # make fuzz - each fuzz target for FUZZ_SECONDS (default 600), one after the other
 # make soak - the randomised soak for SOAK_ACTIONS actions (default 2,000,000)
 # make install [PREFIX=/usr/local] [DESTDIR=staging folder] - install the built game
-# make package - a Debian package of the game in build/
+# make package - a Debian package of the game in build/, built with dpkg-buildflags in build/package
 # make bench - start-up, memory and engine figures from a release build in build/bench
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
@@ -78,8 +78,16 @@ build-fuzz: deps
 install: build
 	DESTDIR=$(DESTDIR) cmake --install build --prefix $(PREFIX)
 
-package: build
-	cd build && cpack -G DEB
+# Built as Debian builds packages: dpkg-buildflags' flags with every hardening
+# feature (stack protector, _FORTIFY_SOURCE, -z relro -z now, ...).
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+package: deps
+	cmake -S . -B build/package -DCMAKE_BUILD_TYPE=None \
+	    -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)"
+	cmake --build build/package -j $(JOBS)
+	cd build/package && cpack -G DEB
+	cp build/package/rollopack_*.deb build/
 
 bench: deps
 	cmake -S . -B build/bench $(call generator,build/bench) $(launcher) \

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <random>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,11 +17,6 @@
 namespace rollopack {
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 std::string SystemText(int error) {
     return std::strerror(error);
@@ -31,7 +26,8 @@ std::string SystemText(int error) {
 FileError ReadError(int error) {
     if (error == ENOENT || error == ENOTDIR)
         return FileError("File not found");
-    if (error == EACCES || error == EPERM || error == EISDIR)
+    // ENXIO: a socket, which cannot be opened; refused as any other non-file.
+    if (error == EACCES || error == EPERM || error == EISDIR || error == ENXIO)
         return FileError("File access denied");
     return FileError(SystemText(error));
 }
@@ -92,14 +88,18 @@ int WriteAll(int fd, const std::vector<uint8_t>& bytes) {
     return 0;
 }
 
+// A temporary file's name: path, the mark and eight hex digits.
+const char TemporaryMark[] = ".tmp.";
+constexpr std::size_t TemporaryDigits = 8;
+
 // A new file of our own beside path, never an existing file or a link's target.
 int CreateTemporary(const std::string& path, std::string& name) {
     std::random_device entropy;
     std::mt19937 draw(entropy());
     for (int attempt = 0; attempt < 100; ++attempt) {
         char suffix[16];
-        std::snprintf(suffix, sizeof suffix, ".%08x", static_cast<unsigned>(draw()));
-        name = path + ".tmp" + suffix;
+        std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(draw()));
+        name = path + TemporaryMark + suffix;
         const int fd =
             ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
@@ -107,6 +107,43 @@ int CreateTemporary(const std::string& path, std::string& name) {
     }
     errno = EEXIST;
     return -1;
+}
+
+// What a crash between creating and renaming left: our own temporary names
+// beside path, removed when they are plain files (a link or a folder there is
+// not ours). Another game saving the same file at this very moment would lose
+// its temporary file and report the failed rename; nothing else is touched.
+void RemoveStaleTemporaries(const std::string& path) {
+    const std::filesystem::path target(path);
+    const std::string folder = target.parent_path().string();
+    const std::string prefix = target.filename().string() + TemporaryMark;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return; // the write that follows reports what is wrong with the folder
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() != prefix.size() + TemporaryDigits || name.rfind(prefix, 0) != 0 ||
+            name.find_first_not_of("0123456789abcdef", prefix.size()) != std::string::npos)
+            continue;
+        const std::string stale = (target.parent_path() / name).string();
+        struct stat st {};
+        if (::lstat(stale.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(stale.c_str());
+    }
+    ::closedir(dir);
+}
+
+// The write permission the file's mode gives the running user. The system
+// lets root write anything; root too keeps a file whose mode protects it.
+bool ModeAllowsWriting(const struct stat& st) {
+    const uid_t user = ::geteuid();
+    if (user != 0)
+        return true; // access() below decides, as the system does
+    if (st.st_uid == user)
+        return (st.st_mode & S_IWUSR) != 0;
+    if (st.st_gid == ::getegid())
+        return (st.st_mode & S_IWGRP) != 0;
+    return (st.st_mode & S_IWOTH) != 0;
 }
 
 // Where the new file would go, there must be nothing or a file we may replace.
@@ -123,6 +160,8 @@ void CheckReplaceable(const std::string& path) {
     if (!S_ISREG(st.st_mode))
         throw WriteError(EACCES);
     // Renaming would replace a write-protected file: it stays protected.
+    if (!ModeAllowsWriting(st))
+        throw WriteError(EACCES);
     if (::access(path.c_str(), W_OK) != 0)
         throw WriteError(errno);
 }
@@ -143,30 +182,38 @@ int FlushFolder(const std::string& path) {
 } // namespace
 
 std::vector<uint8_t> ReadFileBytes(const std::string& path, std::size_t maxBytes) {
-    std::error_code ignored;
-    // A folder opens on this platform but is no file to read.
-    if (std::filesystem::is_directory(path, ignored))
+    // Non-blocking, so that a FIFO in the file's place cannot wait for a writer.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.Get() < 0)
+        throw ReadError(errno);
+    struct stat st {};
+    if (::fstat(file.Get(), &st) != 0)
+        throw ReadError(errno);
+    // A folder, a FIFO or a device opens, but is no file to read.
+    if (!S_ISREG(st.st_mode))
         throw ReadError(EISDIR);
-    errno = 0;
-    File file(std::fopen(path.c_str(), "rb"));
-    if (!file)
+    const int flags = ::fcntl(file.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
         throw ReadError(errno);
     std::vector<uint8_t> bytes;
     uint8_t chunk[4096];
     while (bytes.size() < maxBytes) {
         const std::size_t want = std::min(sizeof chunk, maxBytes - bytes.size());
-        const std::size_t got = std::fread(chunk, 1, want, file.get());
-        bytes.insert(bytes.end(), chunk, chunk + got);
-        if (got < want)
+        const ssize_t got = ::read(file.Get(), chunk, want);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw ReadError(errno);
+        if (got == 0)
             break;
+        bytes.insert(bytes.end(), chunk, chunk + got);
     }
-    if (std::ferror(file.get()))
-        throw ReadError(errno);
     return bytes;
 }
 
 void WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
     CheckReplaceable(path);
+    RemoveStaleTemporaries(path);
     std::string temp;
     Descriptor file(CreateTemporary(path, temp));
     if (file.Get() < 0)

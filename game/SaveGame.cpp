@@ -55,12 +55,14 @@ std::string Engine::SaveFile() const {
 // ColorButton50Click. The page and the clock stay as they are.
 void Engine::SaveButton() {
     const std::filesystem::path file = SaveFile();
-    // A save folder of its own is made by the first save, private to the player;
-    // a failure shows as the write's.
+    // A missing save folder is made, as the first save does; the player's own
+    // folder private to the player, the game folder's as any other folder there.
+    // A failure shows as the write's.
     std::error_code ignored;
-    if (!saveFile_.empty() && std::filesystem::create_directories(file.parent_path(), ignored))
-        std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all,
-                                     ignored);
+    const std::filesystem::path folder = file.parent_path();
+    const bool own = folder != std::filesystem::path(game_.appDir + SavePath).parent_path();
+    if (!folder.empty() && std::filesystem::create_directories(folder, ignored) && own)
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
     WriteSaveFile(file.string(), game_.state);
     KeepHistory(game_, file.string());
     game_.dialogs.Message("Game saved!");

@@ -5,7 +5,7 @@ packages=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plug
           # the developer's loop (make check): a faster build tool and the compiler cache
           ninja-build ccache
           libturbojpeg0-dev libjpeg62-turbo-dev fonts-liberation2 libgtest-dev
-          dpkg-dev desktop-file-utils appstream hyperfine libbenchmark-dev time
+          dpkg-dev desktop-file-utils appstream lintian hyperfine libbenchmark-dev time
           clang libclang-rt-dev
           # the tests on a real X server: the server, a window manager, the player's hands
           python3 xvfb openbox xdotool x11-xserver-utils x11-utils)

@@ -1,18 +1,24 @@
 #include "core/Random.h"
 #include "ui/GameWindow.h"
 #include "ui/GameFolders.h"
+#include "ui/ProgramIdentity.h"
 
 #include <QApplication>
+
+#include <iostream>
 
 #ifdef ROLLOPACK_QUIT_AFTER_FIRST_FRAME
 #include "ui/FirstFrame.h"
 #endif
 
 int main(int argc, char* argv[]) {
+    if (const auto status = rollopack::ui::AnswerInfoOption(argc, argv, std::cout))
+        return *status;
     // The layout is in pixels: no scaling with the screen's resolution setting.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
+    rollopack::ui::SetDesktopIdentity();
     using namespace rollopack::ui;
     WindowOptions options;
     const GameFolders folders = LocateGameFolders(QCoreApplication::applicationDirPath());

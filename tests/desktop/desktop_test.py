@@ -2,7 +2,7 @@
 """The game on a real X server: what only a desktop does (focus, activation, key
 repeat, placement, moving the window), played with xdotool.
 
-usage: desktop_test.py --game BIN_DIR --work DIR --wm none|openbox CASE
+usage: desktop_test.py --game BIN_DIR --work DIR --wm none|openbox [--build DIR] CASE
 
 Starts its own Xvfb on a free display (and openbox when asked), runs the real
 `rollopack` from a fresh copy of the game folder, and judges by the save file and
@@ -131,6 +131,8 @@ class Game:
                         ignore=shutil.ignore_patterns("rlp.sav", "rollopack-script"))
         self.save_file = os.path.join(self.folder, "save", "rlp.sav")
         self.driver = os.path.join(game_dir, "rollopack-script")
+        self.program = os.path.join(self.folder, "rollopack")
+        self.build = None  # the build folder, for a case that installs it
         self.process = None
         self.window = None
 
@@ -146,7 +148,7 @@ class Game:
         # Libraries of the desktop leak at exit; that is not the game's to answer for.
         env = dict(self.desktop.env, ASAN_OPTIONS="detect_leaks=0")
         self.log = open(os.path.join(os.path.dirname(self.folder), "game.log"), "w")
-        self.process = subprocess.Popen([os.path.join(self.folder, "rollopack")], env=env,
+        self.process = subprocess.Popen([self.program], env=env,
                                         stdout=self.log, stderr=subprocess.STDOUT)
         self.window = wait_for("the game's window", lambda: self.desktop.windows(TITLE))[0]
         return self.window
@@ -313,12 +315,45 @@ def drag(desktop, game):
     game.exit()
 
 
+def identity(desktop, game):
+    """The installed game's window belongs to its menu entry: the entry's StartupWMClass is
+    the window's WM_CLASS, and the window carries the game's icon (_NET_WM_ICON)."""
+    if not game.build:
+        raise Failure("this case needs --build")
+    prefix = os.path.join(os.path.dirname(game.folder), "stage", "usr")
+    shutil.rmtree(os.path.dirname(prefix), ignore_errors=True)
+    done = subprocess.run(["cmake", "--install", game.build, "--prefix", prefix],
+                          capture_output=True, text=True, timeout=120)
+    if done.returncode != 0:
+        raise Failure("install failed: " + done.stderr)
+    entry = os.path.join(prefix, "share", "applications", "org.rollopack.Rollopack.desktop")
+    with open(entry) as f:
+        keys = dict(line.strip().split("=", 1) for line in f if "=" in line)
+    game.program = os.path.join(prefix, "games", "rollopack")
+    window = game.start()
+    # WM_CLASS(STRING) = "instance", "class"
+    wm_class = desktop.run("xprop", "-id", window, "WM_CLASS").split("=", 1)[-1]
+    names = [name.strip().strip('"') for name in wm_class.split(",")]
+    expect("WM_CLASS class", names[-1], keys.get("StartupWMClass"))
+    # Width and height of the first picture in the property: a real icon.
+    icon = desktop.run("xprop", "-id", window, "-notype", "-f", "_NET_WM_ICON", "32c",
+                       "-len", "16", "_NET_WM_ICON")
+    if "not found" in icon or "=" not in icon:
+        raise Failure("no _NET_WM_ICON: " + icon.strip())
+    width, height = (int(v) for v in icon.split("=", 1)[1].split(",")[:2])
+    if width < 16 or width != height:
+        raise Failure("_NET_WM_ICON holds a %d x %d picture" % (width, height))
+    print("ok: _NET_WM_ICON begins with a %d x %d picture" % (width, height))
+    game.exit()
+
+
 CASES = {
     "load-first": (load_first, "1280x1024"),
     "keyboard-first": (keyboard_first, "1280x1024"),
     "held-ctrl-f9": (held_ctrl_f9, "1280x1024"),
     "placement": (placement, "1024x600"),
     "drag": (drag, "1280x1024"),
+    "identity": (identity, "1280x1024"),
 }
 
 
@@ -327,6 +362,7 @@ def main():
     parser.add_argument("--game", required=True, help="the game folder (build/bin)")
     parser.add_argument("--work", required=True, help="a folder for this run")
     parser.add_argument("--wm", choices=["none", "openbox"], default="none")
+    parser.add_argument("--build", help="the build folder, for the installed game")
     parser.add_argument("case", choices=sorted(CASES))
     args = parser.parse_args()
     for tool in ["Xvfb", "xdotool", "xset", "xprop"] + (["openbox"] if args.wm == "openbox"
@@ -339,6 +375,7 @@ def main():
     case, size = CASES[args.case]
     desktop = Desktop(args.work, size, args.wm)
     game = Game(desktop, os.path.abspath(args.game), os.path.abspath(args.work))
+    game.build = args.build and os.path.abspath(args.build)
     try:
         case(desktop, game)
     except Failure as failure:

@@ -5,6 +5,7 @@
 #include "tests/support/CaseNames.h"
 #include "tests/support/EngineFixture.h"
 
+#include <algorithm>
 #include <iterator>
 #include <type_traits>
 
@@ -434,16 +435,40 @@ TEST_F(SaveFileTest, AStateThatCouldNotBeLoadedIsNotSaved) {
     EXPECT_TRUE(dialogs.log.empty());
 }
 
-TEST_F(SaveFileTest, AMissingSaveFolderIsAnInvalidFilename) {
+// The game folder's save folder, once deleted, is made again by SAVE, as the
+// player's own folder is; LOAD without a file still finds none.
+TEST_F(SaveFileTest, AMissingSaveFolderIsMadeBySave) {
     fs::remove_all(appDir / "save");
-    try {
-        engine.SaveButton();
-        FAIL() << "no error";
-    } catch (const FileError& e) {
-        EXPECT_STREQ(e.what(), "Invalid filename");
-    }
-    EXPECT_TRUE(dialogs.log.empty());
-    EXPECT_FALSE(fs::exists(appDir / "save"));
+    EXPECT_EQ(LoadError(), "File not found");
+    dialogs.log.clear();
+    S().Saldo = 5;
+    engine.SaveButton();
+    EXPECT_EQ(dialogs.log, std::vector<std::string>{"message: Game saved!"});
+    EXPECT_EQ(ReadSaveFile(SavePath().string()).Saldo, 5);
+}
+
+// What a crash between writing and renaming left behind is cleared by the next
+// SAVE: only plain files of the temporary names; a link there is not followed.
+TEST_F(SaveFileTest, StaleTemporaryFilesAreRemovedBySave) {
+    const fs::path save = appDir / "save";
+    const fs::path victim = appDir / "victim.txt";
+    WriteBytes(victim, {'k', 'e', 'e', 'p'});
+    WriteBytes(save / "rlp.sav.tmp.0badf00d", {1, 2, 3});
+    WriteBytes(save / "rlp.sav.tmp.12345678", {});
+    fs::create_symlink(victim, save / "rlp.sav.tmp.cafe0001");
+    fs::create_directory(save / "rlp.sav.tmp.cafe0002");
+    WriteBytes(save / "rlp.sav.tmp.notmine", {4});
+    WriteBytes(save / "scen1.rlp.tmp.0badf00d", {5});
+    engine.SaveButton();
+    EXPECT_EQ(dialogs.log, std::vector<std::string>{"message: Game saved!"});
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(save))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left,
+              (std::vector<std::string>{"rlp.sav", "rlp.sav.tmp.cafe0001", "rlp.sav.tmp.cafe0002",
+                                        "rlp.sav.tmp.notmine", "scen1.rlp.tmp.0badf00d"}));
+    EXPECT_EQ(ReadBytes(victim), (std::vector<uint8_t>{'k', 'e', 'e', 'p'}));
 }
 
 TEST_F(SaveFileTest, AWriteProtectedSaveIsNotReplaced) {
@@ -458,6 +483,23 @@ TEST_F(SaveFileTest, AWriteProtectedSaveIsNotReplaced) {
             EXPECT_STREQ(e.what(), "File access denied");
         }
     });
+    EXPECT_EQ(ReadBytes(SavePath()), old);
+    EXPECT_TRUE(dialogs.log.empty());
+}
+
+// The same file kept by whoever runs the game: as root (in CI) the system
+// would let the rename through, but the file's own mode protects it.
+TEST_F(SaveFileTest, AWriteProtectedSaveIsNotReplacedByRootEither) {
+    const std::vector<uint8_t> old = EncodeSave(GameState{});
+    WriteBytes(SavePath(), old);
+    fs::permissions(SavePath(),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    try {
+        engine.SaveButton();
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_STREQ(e.what(), "File access denied");
+    }
     EXPECT_EQ(ReadBytes(SavePath()), old);
     EXPECT_TRUE(dialogs.log.empty());
 }

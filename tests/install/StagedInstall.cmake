@@ -36,7 +36,9 @@ endif()
 foreach(file games/rollopack share/applications/org.rollopack.Rollopack.desktop
              share/metainfo/org.rollopack.Rollopack.metainfo.xml
              share/icons/hicolor/16x16/apps/rollopack.png share/icons/hicolor/48x48/apps/rollopack.png
-             share/icons/hicolor/256x256/apps/rollopack.png)
+             share/icons/hicolor/256x256/apps/rollopack.png
+             share/icons/hicolor/scalable/apps/rollopack.svg share/man/man6/rollopack.6.gz
+             share/doc/rollopack/copyright share/doc/rollopack/changelog.Debian.gz)
     if(NOT EXISTS ${prefix}/${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()

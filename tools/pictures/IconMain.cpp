@@ -2,10 +2,13 @@
 //
 //   rollopack-icons DIR
 //
-// writes DIR/NxN/apps/rollopack.png for each size.
+// writes DIR/NxN/apps/rollopack.png for each size, and the same drawing as
+// DIR/scalable/apps/rollopack.svg.
 #include "Icon.h"
+#include "SvgCanvas.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 
 #include <iostream>
@@ -24,6 +27,18 @@ int main(int argc, char** argv) {
             std::cerr << "rollopack-icons: cannot write " << folder.toStdString() << "\n";
             return 1;
         }
+    }
+    const QString scalable = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/scalable/apps");
+    pictures::SvgCanvas svg(QSize(64, 64));
+    {
+        QPainter p(&svg);
+        pictures::DrawIcon(p, QSizeF(64, 64));
+    }
+    QFile file(scalable + QStringLiteral("/rollopack.svg"));
+    if (!svg.Complete() || !QDir().mkpath(scalable) || !file.open(QIODevice::WriteOnly) ||
+        file.write(svg.Document().toUtf8()) < 0 || !file.flush()) {
+        std::cerr << "rollopack-icons: cannot write the scalable icon\n";
+        return 1;
     }
     return 0;
 }
