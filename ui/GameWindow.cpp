@@ -1,12 +1,15 @@
 #include "ui/GameWindow.h"
 
+#include "display/Controls.h"
 #include "display/Pages.h"
 #include "game/Boundary.h"
+#include "game/LevelTable.h"
 #include "game/PlayerActions.h"
 #include "resources/PictureResources.h"
 #include "ui/BackgroundDrag.h"
 #include "ui/ControlLog.h"
 #include "ui/FirstInputGuard.h"
+#include "ui/GameRecorder.h"
 #include "ui/KeyPreview.h"
 #include "ui/PageBuilder.h"
 #include "ui/QtDialogs.h"
@@ -15,6 +18,9 @@
 #include "ui/widgets/ClickableWidget.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -79,6 +85,11 @@ GameWindow::GameWindow(const WindowOptions& options) {
         ownDialogs_ = std::make_unique<QtDialogs>(this);
         dialogs_ = ownDialogs_.get();
     }
+    if (options.recording) {
+        recorder_ = std::make_unique<GameRecorder>(options.recording, options.seed);
+        recordedDialogs_ = std::make_unique<RecordedDialogs>(*dialogs_, *recorder_);
+        dialogs_ = recordedDialogs_.get();
+    }
     random_ = std::make_unique<Random>(options.seed);
     screen_ = std::make_unique<QtScreen>(this, pageControl_, options.appDir);
     clock_ = std::make_unique<QtClock>(options.firing, [this] { Timer1Timer(); });
@@ -89,6 +100,7 @@ GameWindow::GameWindow(const WindowOptions& options) {
         engine_->SetSaveFile(options.saveFile.toStdString());
 
     WireActions();
+    WireCheckBoxes();
     auto* drag = new BackgroundDrag(this);
     connect(drag, &BackgroundDrag::systemMoveRequested, this, &GameWindow::systemMoveRequested);
     // The guard is installed last, so that it sees input before the key preview.
@@ -104,6 +116,8 @@ GameWindow::~GameWindow() {
     // The filters leave the application before the engine they call goes.
     delete firstInput_;
     delete keyPreview_;
+    if (recorder_)
+        recorder_->Finish();
 }
 
 void GameWindow::BuildPages() {
@@ -135,15 +149,86 @@ void GameWindow::Wire(const PlayerAction& action) {
         qCCritical(lcControls) << "no control" << action.Control << "for its action";
         return;
     }
-    auto press = [this, &action] { Press(*engine_, action); };
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
+    const std::string click = std::string("click ") + action.Control;
+    auto press = [this, &action, click] { PressRecorded(action, click); };
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         connect(button, &QAbstractButton::clicked, this, press);
-    else if (auto* clickable = qobject_cast<ClickableWidget*>(control))
+    } else if (auto* clickable = qobject_cast<ClickableWidget*>(control)) {
         connect(clickable, &ClickableWidget::clicked, this, press);
-    else if (auto* list = qobject_cast<QListWidget*>(control))
-        new ReleaseWatch(list->viewport(), press);
-    else
+    } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+        // Recorded with the line selected when the button is released, which
+        // is what the action reads.
+        new ReleaseWatch(list->viewport(), [this, &action, list] {
+            const QList<QListWidgetItem*> selected = list->selectedItems();
+            const int line = selected.isEmpty() ? 0 : list->row(selected.first()) + 1;
+            PressRecorded(action,
+                          std::string("select ") + action.Control + " " + std::to_string(line));
+        });
+    } else {
         qCCritical(lcControls) << "control" << control->objectName() << "cannot be clicked";
+    }
+}
+
+// The check boxes have no action of their own (EXECUTE reads them), but a
+// replay must tick them as the player did.
+void GameWindow::WireCheckBoxes() {
+    for (QCheckBox* box : pageControl_->findChildren<QCheckBox*>()) {
+        const std::string name = box->objectName().toStdString();
+        if (name.empty() || screen_->Find(name) != box)
+            continue;
+        connect(box, &QCheckBox::clicked, this, [this, name] {
+            if (!recorder_)
+                return;
+            recorder_->BeginAction();
+            RecordBefore(nullptr);
+            recorder_->EndAction("click " + name);
+        });
+    }
+}
+
+void GameWindow::PressRecorded(const PlayerAction& action, const std::string& line) {
+    if (!recorder_) {
+        Press(*engine_, action);
+        return;
+    }
+    recorder_->BeginAction();
+    RecordBefore(&action);
+    Press(*engine_, action);
+    recorder_->EndAction(line);
+}
+
+void GameWindow::RecordBefore(const PlayerAction* action) {
+    // The driver can type only where the player could: on the combo's page.
+    auto* combo = qobject_cast<QComboBox*>(screen_->Find(control::FoilCombo));
+    if (combo && Reachable(combo) && combo->currentText() != recordedComboText_) {
+        recordedComboText_ = combo->currentText();
+        recorder_->Before(std::string("type ") + control::FoilCombo + " " +
+                          combo->currentText().toStdString());
+    }
+    if (!action)
+        return;
+    // LOAD and the level starts read a file: the recording keeps the one read.
+    const std::string& appDir = engine_->Context().appDir;
+    auto keep = [&](const std::string& source, const std::string& target, const std::string& stem,
+                    const std::string& extension) {
+        const QString path = QString::fromStdString(source);
+        if (QFileInfo(path).isFile())
+            recorder_->KeepFile(path, target, stem, extension);
+    };
+    if (std::string(action->Control) == control::LoadButton)
+        keep(engine_->SaveFile(), "save/rlp.sav", "load", ".sav");
+    for (int32_t level = 1; level <= LevelCount; ++level)
+        if (std::string(action->Control) == LevelOf(level).Button)
+            keep(appDir + LevelOf(level).ScenarioFile, LevelOf(level).ScenarioFile,
+                 "scen" + std::to_string(level), ".rlp");
+}
+
+bool GameWindow::Reachable(QWidget* control) const {
+    QWidget* page = control;
+    while (page && page->parentWidget() != pageControl_)
+        page = page->parentWidget();
+    return page && page == pageControl_->currentWidget() && control->isVisibleTo(page) &&
+           control->isEnabled();
 }
 
 void GameWindow::AtBoundary(const std::function<void()>& event) {
@@ -176,18 +261,28 @@ void GameWindow::showEvent(QShowEvent* event) {
 }
 
 void GameWindow::KeyUp(int key, Qt::KeyboardModifiers modifiers) {
-    AtBoundary([&] {
-        engine_->FormKeyUp(key == Qt::Key_F9, modifiers.testFlag(Qt::ControlModifier),
-                           modifiers.testFlag(Qt::ShiftModifier),
-                           modifiers.testFlag(Qt::AltModifier));
-    });
+    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
+    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    // F9 is the one key the game reacts to; other keys reach it as clicks.
+    const bool recorded = recorder_ && key == Qt::Key_F9;
+    if (recorded)
+        recorder_->BeginAction();
+    AtBoundary([&] { engine_->FormKeyUp(key == Qt::Key_F9, ctrl, shift, alt); });
+    if (recorded)
+        recorder_->EndAction(std::string("key ") + (ctrl ? "ctrl+" : "") + (shift ? "shift+" : "") +
+                             (alt ? "alt+" : "") + "F9");
 }
 
 void GameWindow::Timer1Timer() {
     if (inTimer_)
         return;
     const QScopedValueRollback busy(inTimer_, true);
+    if (recorder_)
+        recorder_->TickBegins();
     AtBoundary([this] { engine_->Tick(); });
+    if (recorder_)
+        recorder_->TickEnds();
 }
 
 } // namespace rollopack::ui
