@@ -44,6 +44,10 @@ struct Refusal {
     const char* reason;
 };
 
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.name;
+}
+
 class DriverRefusalTest : public ::testing::TestWithParam<Refusal> {};
 
 // A replay reads only copies inside its own folder and writes only the game's files.
