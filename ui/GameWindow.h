@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QStackedWidget;
 
@@ -20,8 +22,10 @@ struct PlayerAction;
 namespace rollopack::ui {
 
 class FirstInputGuard;
+class GameRecorder;
 class KeyPreview;
 class LazyPages;
+class RecordingStore;
 
 struct WindowOptions {
     QString appDir;    // the program folder
@@ -30,6 +34,8 @@ struct WindowOptions {
     QLocale locale;    // gives the thousands separator
     QtClock::Firing firing = QtClock::Firing::Timer;
     Dialogs* dialogs = nullptr; // nullptr: Qt message boxes over the window
+    // Where the game records what the player does; nullptr: no recording.
+    std::shared_ptr<RecordingStore> recording;
 };
 
 // The game's one window: it builds the seven pages, gives the engine its ports
@@ -71,6 +77,12 @@ private:
     // A page's controls meet their actions when the page is built.
     void WireActions(QWidget* sheet);
     void Wire(const PlayerAction& action);
+    void WireCheckBoxes(QWidget* sheet);
+    // Presses a row; with a recorder, records it as line.
+    void PressRecorded(const PlayerAction& action, const std::string& line);
+    // What the driver needs before the action: the combo's text, the file it loads.
+    void RecordBefore(const PlayerAction* action);
+    bool Reachable(QWidget* control) const;
     void PlaceOnDesktop();
     void KeyUp(int key, Qt::KeyboardModifiers modifiers);
     void AtBoundary(const std::function<void()>& event);
@@ -79,6 +91,9 @@ private:
     std::unique_ptr<LazyPages> pages_;
     bool inTimer_ = false;
     std::unique_ptr<Dialogs> ownDialogs_;
+    std::unique_ptr<GameRecorder> recorder_;
+    std::unique_ptr<Dialogs> recordedDialogs_;
+    std::optional<QString> recordedComboText_;
     Dialogs* dialogs_ = nullptr;
     std::unique_ptr<Random> random_;
     std::unique_ptr<QtScreen> screen_;

@@ -1,7 +1,8 @@
 #include "core/Random.h"
-#include "ui/GameWindow.h"
 #include "ui/GameFolders.h"
+#include "ui/GameWindow.h"
 #include "ui/ProgramIdentity.h"
+#include "ui/Recordings.h"
 
 #include <QApplication>
 
@@ -26,6 +27,11 @@ int main(int argc, char* argv[]) {
     options.saveFile = folders.saveFile;
     options.seed = rollopack::Random::ClockSeed();
     options.locale = QLocale();
+    // Every run is recorded, for a problem report; without a place to write
+    // it the game plays unrecorded.
+    options.recording = RecordingFile::Start(
+        RecordingsFolder(qEnvironmentVariable("XDG_STATE_HOME"), qEnvironmentVariable("HOME")),
+        QDateTime::currentDateTime());
     GameWindow form(options);
 #ifdef ROLLOPACK_QUIT_AFTER_FIRST_FRAME
     new QuitAfterFirstFrame(&form);

@@ -146,7 +146,9 @@ class Game:
 
     def start(self):
         # Libraries of the desktop leak at exit; that is not the game's to answer for.
-        env = dict(self.desktop.env, ASAN_OPTIONS="detect_leaks=0")
+        # Its recordings go to this run's own folder.
+        env = dict(self.desktop.env, ASAN_OPTIONS="detect_leaks=0",
+                   XDG_STATE_HOME=os.path.join(os.path.dirname(self.folder), "state"))
         self.log = open(os.path.join(os.path.dirname(self.folder), "game.log"), "w")
         self.process = subprocess.Popen([self.program], env=env,
                                         stdout=self.log, stderr=subprocess.STDOUT)
@@ -347,6 +349,179 @@ def identity(desktop, game):
     game.exit()
 
 
+def control_centres(args, game, *names):
+    """Where the named controls lie in the window, from the window's own layout."""
+    done = subprocess.run([args.centres, game.folder] + list(names), capture_output=True,
+                          text=True, timeout=60)
+    if done.returncode != 0:
+        raise Failure("control centres: " + done.stderr)
+    return {name: (int(x), int(y)) for name, x, y in
+            (line.split() for line in done.stdout.splitlines())}
+
+
+class Player:
+    """Clicks controls by name and closes whatever box an action opens."""
+
+    def __init__(self, args, desktop, game, names):
+        self.desktop = desktop
+        self.game = game
+        self.centres = control_centres(args, game, *names)
+
+    def boxes(self):
+        return self.desktop.windows(BOX)
+
+    def close_boxes(self, settle=0.4):
+        """Closes the boxes that come within settle seconds; returns their count."""
+        closed = 0
+        deadline = time.monotonic() + settle
+        while time.monotonic() < deadline:
+            if self.boxes():
+                self.game.dismiss_box()
+                closed += 1
+                deadline = time.monotonic() + settle
+            else:
+                time.sleep(0.05)
+        return closed
+
+    def click(self, name, settle=0.4):
+        self.game.click(self.centres[name])
+        return self.close_boxes(settle)
+
+    def wait(self, seconds):
+        """Lets the clock run, closing the boxes of its ticks."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            self.close_boxes(0.1)
+
+
+def recording_of(work):
+    folder = os.path.join(work, "state", "rollopack", "recordings")
+    entries = sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+    if len(entries) != 1:
+        raise Failure("expected one recording in %s, found %r" % (folder, entries))
+    return os.path.join(folder, entries[0])
+
+
+def replay(args, game, work):
+    """Plays the game's recording with the driver in a fresh game folder: no refusal,
+    the same save file as the game wrote."""
+    recording = recording_of(work)
+    folder = os.path.join(work, "replay")
+    shutil.rmtree(folder, ignore_errors=True)
+    shutil.copytree(os.path.abspath(args.game), folder,
+                    ignore=shutil.ignore_patterns("rlp.sav", "rollopack-script", "rollopack"))
+    done = subprocess.run([game.driver, "--appdir", folder, recording], capture_output=True,
+                          text=True, timeout=120,
+                          env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+    with open(os.path.join(work, "replay.txt"), "w") as log:
+        log.write(done.stdout + done.stderr)
+    if done.returncode != 0:
+        raise Failure("the replay ended with %d: %s" % (done.returncode, done.stderr))
+    if "refused:" in done.stdout:
+        raise Failure("the replay was refused an action; see replay.txt")
+    with open(game.save_file, "rb") as f:
+        saved = f.read()
+    replayed_file = os.path.join(folder, "save", "rlp.sav")
+    with open(replayed_file, "rb") as f:
+        replayed = f.read()
+    expect("save file of the replay is the game's (%d bytes)" % len(saved), replayed == saved,
+           True)
+    print("ok: balance %d in both" % saldo(replayed_file))
+
+
+def replay_new_game(desktop, game, args):
+    """A new game played with the mouse and keys, replayed to the same save file."""
+    player = Player(args, desktop, game, [
+        "ColorButton54", "ColorButton2", "ColorButton9", "ColorButton3", "ColorButton57",
+        "ColorButton1", "ComboBox1", "ColorButton12", "ColorButton11", "ColorButton52",
+        "CheckBox1", "ColorButton7", "ColorButton4", "ListBox1", "SpeedButton13",
+        "SpeedButton14", "ColorButton53", "ColorButton50", "ColorButton48"])
+    game.start()
+    player.click("ColorButton54")  # CONTINUE into the new game
+    player.click("ColorButton2")   # the building page: hire the one shown
+    player.click("ColorButton9")
+    player.click("ColorButton3")   # the machinery shop: the first model
+    player.click("ColorButton57")
+    player.click("ColorButton1")   # the foil shop: a roll of F500, typed
+    player.click("ComboBox1", 0)
+    game.keys("ctrl+a")
+    desktop.run("xdotool", "type", "--delay", "30", "F500 - $15")
+    player.click("ColorButton12")
+    player.click("ColorButton11")
+    player.click("ColorButton4")   # accept the standing offer
+    player.click("ColorButton52")  # publicity: a magazine announce
+    player.click("CheckBox1")
+    player.click("ColorButton7")
+    player.click("ColorButton4")   # accept an offer of the publicity
+    player.click("ListBox1")       # load the first order onto place 1 and start
+    player.click("SpeedButton13")
+    player.click("SpeedButton14")
+    player.wait(3)
+    hold(desktop, ["ctrl", "F9"], 0)
+    player.wait(1.5)
+    player.click("ColorButton53", 0)  # MENU
+    player.close_boxes()
+    player.click("ColorButton50")     # SAVE
+    if not os.path.exists(game.save_file):
+        raise Failure("SAVE wrote nothing")
+    game.exit()
+    replay(args, game, os.path.dirname(game.folder))
+
+
+# The prepared save: a machine, foil and the standing offer; its clock made fast
+# (a day a second) and the order due, so that it runs late at the first day's end.
+PREPARED_GAME = "click ColorButton54\nclick ColorButton2\nclick ColorButton9\n" \
+                "click ColorButton3\nclick ColorButton57\nclick ColorButton1\n" \
+                "type ComboBox1 F500 - $15\nclick ColorButton12\nclick ColorButton11\n" \
+                "click ColorButton4\nclick ColorButton53\nclick ColorButton50\n"
+
+
+def prepare_fast_save(args, game):
+    game.make_save(PREPARED_GAME)
+    shown = subprocess.run([args.scenario_tool, "show", game.save_file], capture_output=True,
+                           text=True, timeout=60, check=True).stdout
+    lines = []
+    for line in shown.splitlines():
+        field = line.split(" = ")[0]
+        if field == "TickInterval":
+            line = "TickInterval = 100"
+        elif field == "TicksPerDay":
+            line = "TicksPerDay = 10"
+        elif field == "Stock[1].Days":
+            line = "Stock[1].Days = 0"
+        lines.append(line)
+    text = os.path.join(os.path.dirname(game.folder), "prepared.txt")
+    with open(text, "w") as f:
+        f.write("\n".join(lines) + "\n")
+    subprocess.run([args.scenario_tool, "make", text, game.save_file], check=True, timeout=60)
+
+
+def replay_load(desktop, game, args):
+    """LOAD of a prepared save first: a late order, a job loaded, ticks, SAVE; the
+    replay takes the loaded file from the recording."""
+    prepare_fast_save(args, game)
+    player = Player(args, desktop, game, [
+        "ColorButton51", "ListBox1", "SpeedButton13", "SpeedButton14", "ColorButton53",
+        "ColorButton50"])
+    game.start()
+    player.click("ColorButton51", 0)  # LOAD
+    game.dismiss_box()                # "Game loaded!"
+    wait_for("the late order's box", player.boxes, 10)
+    game.dismiss_box()
+    player.click("ListBox1", 0)
+    player.click("SpeedButton13", 0)
+    player.click("SpeedButton14", 0)
+    player.wait(2)
+    player.click("ColorButton53", 0)  # MENU
+    player.close_boxes()
+    player.click("ColorButton50")     # SAVE
+    game.exit()
+    recording = recording_of(os.path.dirname(game.folder))
+    if not os.path.isdir(recording):
+        raise Failure("the recording keeps no copy of the loaded file")
+    replay(args, game, os.path.dirname(game.folder))
+
+
 CASES = {
     "load-first": (load_first, "1280x1024"),
     "keyboard-first": (keyboard_first, "1280x1024"),
@@ -354,7 +529,11 @@ CASES = {
     "placement": (placement, "1024x600"),
     "drag": (drag, "1280x1024"),
     "identity": (identity, "1280x1024"),
+    "replay-new-game": (replay_new_game, "1280x1024"),
+    "replay-load": (replay_load, "1280x1024"),
 }
+# The cases that need the window's layout and the scenario tool as well.
+NEEDS_TOOLS = {"replay-new-game", "replay-load"}
 
 
 def main():
@@ -363,6 +542,8 @@ def main():
     parser.add_argument("--work", required=True, help="a folder for this run")
     parser.add_argument("--wm", choices=["none", "openbox"], default="none")
     parser.add_argument("--build", help="the build folder, for the installed game")
+    parser.add_argument("--centres", help="desktop-control-centres, for the replay cases")
+    parser.add_argument("--scenario-tool", help="rollopack-scenario, for the replay cases")
     parser.add_argument("case", choices=sorted(CASES))
     args = parser.parse_args()
     for tool in ["Xvfb", "xdotool", "xset", "xprop"] + (["openbox"] if args.wm == "openbox"
@@ -377,7 +558,12 @@ def main():
     game = Game(desktop, os.path.abspath(args.game), os.path.abspath(args.work))
     game.build = args.build and os.path.abspath(args.build)
     try:
-        case(desktop, game)
+        if args.case in NEEDS_TOOLS:
+            if not args.centres or not args.scenario_tool:
+                raise Failure("this case needs --centres and --scenario-tool")
+            case(desktop, game, args)
+        else:
+            case(desktop, game)
     except Failure as failure:
         print("FAILED: %s" % failure, file=sys.stderr)
         return 1

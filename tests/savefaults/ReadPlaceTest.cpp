@@ -3,7 +3,7 @@
 // block a plain open until a writer comes; the guard plays that writer when
 // the game has not answered in time, so a regression fails instead of hanging.
 #include "core/Errors.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 #include <chrono>
 #include <functional>

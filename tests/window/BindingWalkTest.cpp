@@ -10,7 +10,7 @@
 #include "game/PlayerActions.h"
 #include "shops/Buildings.h"
 #include "shops/MachineShop.h"
-#include "tests/window/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/widgets/PictureBox.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "ui/WindowPlacement.h"
-#include "tests/window/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QScreen>
 

@@ -1,4 +1,4 @@
-#include "tests/window/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/WindowPlacement.h"
 #include "ui/widgets/PictureBox.h"
 

@@ -2,7 +2,9 @@
 
 #include "core/ParseNumber.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <sstream>
 #include <utility>
 
 namespace rollopack::script {
@@ -75,6 +77,36 @@ std::string Trimmed(const std::string& s) {
     return s.substr(first, last - first + 1);
 }
 
+std::optional<uint32_t> LeadingSeed(const std::string& script) {
+    std::istringstream lines(script);
+    std::string raw;
+    while (std::getline(lines, raw)) {
+        const std::string line = Trimmed(raw);
+        if (line.empty() || line[0] == '#')
+            continue;
+        if (FirstWord(line).first != "seed")
+            return std::nullopt;
+        return static_cast<uint32_t>(*ParseScriptCommand(line).number);
+    }
+    return std::nullopt;
+}
+
+bool IsCopyName(const std::string& name) {
+    if (name.empty() || name[0] == '/' || name.find('\\') != std::string::npos)
+        return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        if (name.compare(start, end - start, "..") == 0)
+            return false;
+        start = end + 1;
+    }
+    for (const char ch : name)
+        if (static_cast<unsigned char>(ch) < 0x20)
+            return false;
+    return true;
+}
+
 ScriptCommand ParseScriptCommand(const std::string& line) {
     const auto [command, rawArgs] = FirstWord(line);
     const std::string args = Trimmed(rawArgs);
@@ -116,6 +148,26 @@ ScriptCommand ParseScriptCommand(const std::string& line) {
                                       : CommandKind::Chart;
         if (!args.empty())
             throw Unreadable{command + " takes nothing"};
+    } else if (command == "seed") {
+        c.kind = CommandKind::Seed;
+        const auto seed = ParseWhole<uint32_t>(args);
+        if (!seed)
+            throw Unreadable{"expected a seed from 0 to 4294967295"};
+        c.number = *seed;
+    } else if (command == "file") {
+        c.kind = CommandKind::File;
+        const auto [target, name] = FirstWord(args);
+        c.name = target;
+        c.text = Trimmed(name);
+        if (target.empty() || c.text.empty())
+            throw Unreadable{"expected a game file and the name of its copy"};
+        if (!IsCopyName(c.text))
+            throw Unreadable{"a copy is named inside the recording's folder, not " + c.text};
+    } else if (command == "boxtick") {
+        c.kind = CommandKind::BoxTick;
+        c.number = Number(args);
+        if (!c.number || *c.number < 0)
+            throw Unreadable{"expected a number of ticks"};
     } else if (command == "shot" || command == "shot-chart") {
         c.kind = command == "shot" ? CommandKind::Shot : CommandKind::ShotChart;
         if (args.empty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -22,8 +23,11 @@ enum class CommandKind {
     Page,
     Clock,
     Shot,
+    Seed,
+    File,
+    BoxTick,
     Chart,
-    ShotChart
+    ShotChart,
 };
 
 // One script line taken apart without the window: what needs the window (does
@@ -31,8 +35,10 @@ enum class CommandKind {
 struct ScriptCommand {
     CommandKind kind = CommandKind::Page;
     std::string name;                    // control, key, game value or file
-    std::string text;                    // type: the text; select: the line number's text
-    std::optional<long long> number;     // tick: count; select: line (when it is one)
+    std::string text;                    // type: the text; select: the line number's text;
+                                         // file: the copy's name
+    std::optional<long long> number;     // tick, boxtick: count; select: line (when it is
+                                         // one); seed: the seed
     bool yes = false;                    // answer
     std::optional<int32_t> catalogIndex; // state Catalog[N].Field
     std::string catalogField;
@@ -42,5 +48,13 @@ struct ScriptCommand {
 ScriptCommand ParseScriptCommand(const std::string& line);
 
 std::string Trimmed(const std::string& s);
+
+// The seed of a script whose first command is `seed N`. Throws Unreadable for a
+// first command that is `seed` without a seed.
+std::optional<uint32_t> LeadingSeed(const std::string& script);
+
+// Whether a copy's name stays inside the recording's folder: relative, without
+// "..", and plain text.
+bool IsCopyName(const std::string& name);
 
 } // namespace rollopack::script

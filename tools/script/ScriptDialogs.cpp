@@ -2,11 +2,23 @@
 
 namespace rollopack::script {
 
+void ScriptDialogs::BoxOpens() {
+    if (tickDepth_ > 0 || boxTicks_.empty())
+        return;
+    const long long ticks = boxTicks_.front();
+    boxTicks_.pop_front();
+    if (ticker_)
+        ticker_(ticks);
+}
+
 void ScriptDialogs::Message(const std::string& text) {
+    BoxOpens();
     out_ << "message: " << text << std::endl;
 }
 
 bool ScriptDialogs::Question(const std::string& text) {
+    // The ticks' own questions come before this one's answer.
+    BoxOpens();
     bool yes = true;
     if (!answers_.empty()) {
         yes = answers_.front();
@@ -17,6 +29,7 @@ bool ScriptDialogs::Question(const std::string& text) {
 }
 
 void ScriptDialogs::Error(const std::string& text) {
+    BoxOpens();
     out_ << "error: " << text << std::endl;
 }
 

@@ -1,6 +1,7 @@
 #include "tools/script/ScriptRunner.h"
 
 #include "core/StateText.h"
+#include "game/LevelTable.h"
 #include "tools/script/ControlState.h"
 #include "tools/script/ScriptDialogs.h"
 #include "ui/BalanceChartWindow.h"
@@ -10,6 +11,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QListWidget>
@@ -31,7 +35,9 @@ QWidget* PageOf(QWidget* control, QStackedWidget* pages) {
 
 ScriptRunner::ScriptRunner(ui::GameWindow& form, ScriptDialogs& dialogs, std::ostream& out,
                            std::ostream& err)
-    : form_(form), dialogs_(dialogs), out_(out), err_(err) {}
+    : form_(form), dialogs_(dialogs), out_(out), err_(err) {
+    dialogs_.SetTicker([this](long long count) { FireTicks(count); });
+}
 
 int ScriptRunner::Run(std::istream& script) {
     std::string raw;
@@ -44,6 +50,7 @@ int ScriptRunner::Run(std::istream& script) {
         out_ << "> " << line << std::endl;
         try {
             RunCommand(ParseScriptCommand(line));
+            ++commands_;
         } catch (const Unreadable& e) {
             out_.flush();
             err_ << "rollopack-script: line " << lineNumber << ": " << e.reason << ": " << line
@@ -75,6 +82,9 @@ void ScriptRunner::RunCommand(const ScriptCommand& c) {
         {CommandKind::Shot, &ScriptRunner::Shot},
         {CommandKind::Chart, &ScriptRunner::Chart},
         {CommandKind::ShotChart, &ScriptRunner::ShotChart},
+        {CommandKind::Seed, &ScriptRunner::Seed},
+        {CommandKind::File, &ScriptRunner::File},
+        {CommandKind::BoxTick, &ScriptRunner::BoxTick},
     };
     for (const auto& [kind, handler] : Commands)
         if (c.kind == kind)
@@ -126,14 +136,63 @@ void ScriptRunner::Answer(const ScriptCommand& c) {
 }
 
 void ScriptRunner::Tick(const ScriptCommand& c) {
-    const long long count = c.number.value_or(1);
+    FireTicks(c.number.value_or(1));
+}
+
+void ScriptRunner::FireTicks(long long count) {
     for (long long done = 0; done < count; ++done) {
         if (!form_.clock().Enabled()) {
             out_ << "clock off after " << done << " ticks" << std::endl;
             return;
         }
+        dialogs_.EnterTick();
         form_.Timer1Timer();
+        dialogs_.LeaveTick();
     }
+}
+
+// The seed was given to the window before its new game (main reads it first).
+void ScriptRunner::Seed(const ScriptCommand&) {
+    if (commands_ > 0)
+        throw Unreadable{"seed comes only as the first command"};
+}
+
+// Puts a copy kept beside the script where the game reads the file. Only the
+// save file and the level files can be written, and only from a copy inside
+// the script's folder.
+void ScriptRunner::File(const ScriptCommand& c) {
+    const Engine& engine = form_.engine();
+    std::string target;
+    if (c.name == "save/rlp.sav")
+        target = engine.SaveFile();
+    for (int32_t level = 1; level <= LevelCount; ++level)
+        if (c.name == LevelOf(level).ScenarioFile)
+            target = engine.Context().appDir + LevelOf(level).ScenarioFile;
+    if (target.empty())
+        throw Unreadable{"no game file " + c.name};
+    const QDir folder(QString::fromStdString(copyFolder_));
+    const QFileInfo copy(folder.filePath(QString::fromStdString(c.text)));
+    const QString inside = QFileInfo(folder.absolutePath()).canonicalFilePath() + QLatin1Char('/');
+    QFile in(copy.canonicalFilePath());
+    if (!copy.isFile() || !copy.canonicalFilePath().startsWith(inside) ||
+        !in.open(QIODevice::ReadOnly))
+        throw Unreadable{"cannot read the copy " + c.text};
+    const QByteArray bytes = in.readAll();
+    const QString path = QString::fromStdString(target);
+    QFile current(path);
+    // A file that is already the same is left alone (a level of the folder that cannot be written).
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
+        return;
+    current.close();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() ||
+        !out.flush())
+        throw Unreadable{"cannot write " + target};
+}
+
+void ScriptRunner::BoxTick(const ScriptCommand& c) {
+    dialogs_.QueueBoxTicks(*c.number);
 }
 
 void ScriptRunner::Key(const ScriptCommand& c) {

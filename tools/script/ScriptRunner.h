@@ -19,7 +19,11 @@ class ScriptDialogs;
 // Plays a script against the window, one command a line, printing what happens.
 class ScriptRunner {
 public:
-    ScriptRunner(ui::GameWindow& form, ScriptDialogs& dialogs, std::ostream& out, std::ostream& err);
+    ScriptRunner(ui::GameWindow& form, ScriptDialogs& dialogs, std::ostream& out,
+                 std::ostream& err);
+
+    // The folder `file` takes its copies from: the script's own.
+    void SetCopyFolder(const std::string& folder) { copyFolder_ = folder; }
 
     // 0 when the script ran to its end (or the window was closed), 2 at the first
     // line it cannot read.
@@ -44,11 +48,17 @@ private:
     void Shot(const ScriptCommand& c);
     void Chart(const ScriptCommand& c);
     void ShotChart(const ScriptCommand& c);
+    void Seed(const ScriptCommand& c);
+    void File(const ScriptCommand& c);
+    void BoxTick(const ScriptCommand& c);
+    void FireTicks(long long count);
 
     ui::GameWindow& form_;
     ScriptDialogs& dialogs_;
     std::ostream& out_;
     std::ostream& err_;
+    std::string copyFolder_ = ".";
+    int commands_ = 0; // run so far
 };
 
 } // namespace rollopack::script

@@ -3,15 +3,20 @@
 #include "tools/script/ScriptDialogs.h"
 #include "tools/script/ScriptRunner.h"
 #include "ui/ControlLog.h"
-#include "ui/GameWindow.h"
 #include "ui/GameFolders.h"
+#include "ui/GameWindow.h"
+
+#include "ui/Recordings.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -62,15 +67,29 @@ int main(int argc, char* argv[]) {
         std::cerr << "usage: rollopack-script [--appdir DIR] [--seed N] [--locale NAME] SCRIPT\n";
         return 2;
     }
-    std::ifstream file;
-    if (args->script != "-") {
-        file.open(args->script);
+    // A recording that keeps copies is a folder with its script inside.
+    QString scriptPath = QString::fromStdString(args->script);
+    if (args->script != "-" && QFileInfo(scriptPath).isDir())
+        scriptPath = QDir(scriptPath).filePath(ui::RecordingScript);
+    std::string text;
+    if (args->script == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else {
+        std::ifstream file(scriptPath.toStdString(), std::ios::binary);
         if (!file) {
             std::cerr << "rollopack-script: cannot open " << args->script << "\n";
             return 2;
         }
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
-    std::istream& script = args->script == "-" ? std::cin : file;
+    // `seed N` as the first command seeds the game before its new game.
+    std::optional<uint32_t> scriptSeed;
+    try {
+        scriptSeed = script::LeadingSeed(text);
+    } catch (const script::Unreadable&) {
+        // The runner reports the line.
+    }
+    std::istringstream script(text);
 
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -94,7 +113,7 @@ int main(int argc, char* argv[]) {
         options.appDir = folders.appDir;
         options.saveFile = folders.saveFile;
     }
-    options.seed = args->seed.value_or(Random::ClockSeed());
+    options.seed = scriptSeed ? *scriptSeed : args->seed.value_or(Random::ClockSeed());
     options.locale = locale;
     options.firing = ui::QtClock::Firing::Manual;
     options.dialogs = &dialogs;
@@ -107,5 +126,7 @@ int main(int argc, char* argv[]) {
     form.FormActivate();
 
     script::ScriptRunner runner(form, dialogs, std::cout, std::cerr);
+    runner.SetCopyFolder(args->script == "-" ? std::string(".")
+                                             : QFileInfo(scriptPath).absolutePath().toStdString());
     return runner.Run(script);
 }

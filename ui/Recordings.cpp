@@ -1,0 +1,145 @@
+#include "ui/Recordings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace rollopack::ui {
+
+namespace {
+
+const QString NameFormat = QStringLiteral("yyyy-MM-dd_HH-mm-ss");
+const QString Extension = QStringLiteral(".script");
+
+// A recording's name: its start time, a number when two start in one second.
+const QRegularExpression& RecordingName() {
+    static const QRegularExpression name(
+        QStringLiteral(R"(^(\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d)(?:-(\d{1,6}))?(?:\.script)?$)"));
+    return name;
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+int OpenNew(const QString& path) {
+    return ::open(QFile::encodeName(path).constData(),
+                  O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+}
+
+} // namespace
+
+QString RecordingsFolder(const QString& xdgStateHome, const QString& home) {
+    if (!xdgStateHome.isEmpty() && QDir::isAbsolutePath(xdgStateHome))
+        return QDir::cleanPath(xdgStateHome + QStringLiteral("/rollopack/recordings"));
+    if (!home.isEmpty() && QDir::isAbsolutePath(home))
+        return QDir::cleanPath(home + QStringLiteral("/.local/state/rollopack/recordings"));
+    return {};
+}
+
+std::unique_ptr<RecordingFile> RecordingFile::Start(const QString& folder, const QDateTime& start,
+                                                    int keep) {
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return nullptr;
+    const QDir dir(folder);
+    const QString stamp = start.toString(NameFormat);
+    for (int n = 1; n < 100; ++n) {
+        const QString name = n == 1 ? stamp : stamp + QStringLiteral("-%1").arg(n);
+        if (QFileInfo::exists(dir.filePath(name)))
+            continue;
+        const int fd = OpenNew(dir.filePath(name + Extension));
+        if (fd >= 0) {
+            PruneRecordings(folder, keep);
+            return std::unique_ptr<RecordingFile>(new RecordingFile(folder, name, fd));
+        }
+        if (errno != EEXIST)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+RecordingFile::RecordingFile(QString folder, QString name, int fd)
+    : folder_(std::move(folder)), name_(std::move(name)), fd_(fd) {}
+
+RecordingFile::~RecordingFile() {
+    ::close(fd_);
+}
+
+QString RecordingFile::ScriptPath() const {
+    const QDir dir(folder_);
+    return inFolder_ ? dir.filePath(name_ + QLatin1Char('/') + RecordingScript)
+                     : dir.filePath(name_ + Extension);
+}
+
+bool RecordingFile::Append(const std::string& bytes) {
+    return WriteAll(fd_, bytes.data(), bytes.size());
+}
+
+bool RecordingFile::Keep(const QString& source, const QString& name) {
+    const QDir dir(folder_);
+    if (!inFolder_) {
+        // The open script moves into the folder and is written on where it is.
+        if (!dir.mkdir(name_) ||
+            !QFile::rename(dir.filePath(name_ + Extension),
+                           dir.filePath(name_ + QLatin1Char('/') + RecordingScript)))
+            return false;
+        inFolder_ = true;
+    }
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = in.readAll();
+    const int fd = OpenNew(dir.filePath(name_ + QLatin1Char('/') + name));
+    if (fd < 0)
+        return false;
+    const bool written = WriteAll(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return ::close(fd) == 0 && written;
+}
+
+void PruneRecordings(const QString& folder, int keep) {
+    const QDir dir(folder);
+    // Oldest first: by start time, then by the number within one second.
+    std::vector<std::pair<std::pair<QString, int>, QFileInfo>> found;
+    for (const QFileInfo& entry :
+         dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QRegularExpressionMatch match = RecordingName().match(entry.fileName());
+        if (!match.hasMatch() || entry.isSymLink())
+            continue;
+        // A folder is a recording only without an extension, a file only with one.
+        if (entry.isDir() == entry.fileName().endsWith(Extension))
+            continue;
+        const int number = match.captured(2).isEmpty() ? 1 : match.captured(2).toInt();
+        found.push_back({{match.captured(1), number}, entry});
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    const std::size_t excess = found.size() > static_cast<std::size_t>(std::max(keep, 0))
+                                   ? found.size() - static_cast<std::size_t>(keep)
+                                   : 0;
+    for (std::size_t i = 0; i < excess; ++i) {
+        const QFileInfo& entry = found[i].second;
+        if (entry.isDir())
+            QDir(entry.filePath()).removeRecursively();
+        else
+            QFile::remove(entry.filePath());
+    }
+}
+
+} // namespace rollopack::ui
