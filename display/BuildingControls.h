@@ -7,11 +7,7 @@ namespace rollopack {
 // Building b's picture (Tag b) and its NOT FREE mark on the building page.
 struct BuildingControls {
     const char* Picture;
-    int Left;
-    int Top;
     const char* Mark;
-    int MarkLeft;
-    int MarkTop;
 };
 
 // Building 1..6; any other building throws IndexError.

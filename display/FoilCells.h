@@ -8,12 +8,8 @@ namespace rollopack {
 struct FoilCell {
     const char* MainName;
     const char* MainValue;
-    int MainLeft; // of the name label; the value label sits 16 pixels below
-    int MainTop;
     const char* ShopName;
     const char* ShopValue;
-    int ShopLeft;
-    int ShopTop;
 };
 
 // Foil 1..8; any other foil throws IndexError.

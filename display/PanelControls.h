@@ -7,8 +7,6 @@ namespace rollopack {
 // The controls of one machine panel on the main page, by place.
 struct PanelControls {
     const char* Panel;
-    int Left; // of the panel on the main page
-    int Top;
     const char* MachinePicture;
     const char* ConditionGauge;
     const char* Load;

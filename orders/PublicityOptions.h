@@ -10,8 +10,6 @@ namespace rollopack {
 struct PublicityOption {
     const char* CheckBox;
     const char* Panel;
-    int PanelLeft;
-    int PanelTop;
     const char* Caption; // exact, trailing blanks included
     const char* PriceLabel;
     int32_t Cost;

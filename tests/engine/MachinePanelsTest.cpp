@@ -49,19 +49,6 @@ TEST(PanelControlsTest, EveryControlNameIsUsedOnce) {
     EXPECT_EQ(names.size(), static_cast<std::size_t>(count));
 }
 
-TEST(PanelControlsTest, PanelsStandInTwoColumnsOddPlacesLeft) {
-    for (int32_t place = 1; place <= 8; place += 2) {
-        const PanelControls& left = PanelOf(place);
-        const PanelControls& right = PanelOf(place + 1);
-        EXPECT_LT(left.Left, right.Left) << place;
-        EXPECT_EQ(left.Top, right.Top) << place;
-        EXPECT_EQ(left.Left, PanelOf(1).Left) << place;
-        if (place > 1) {
-            EXPECT_GT(left.Top, PanelOf(place - 2).Top) << place;
-        }
-    }
-}
-
 TEST(PanelControlsTest, PlaceOutsideOneToEightThrows) {
     EXPECT_THROW(PanelOf(0), IndexError);
     EXPECT_THROW(PanelOf(9), IndexError);

@@ -66,12 +66,6 @@ TEST(WidthToFoilnr, MapsFoilWidthsAndEverythingElseToF200) {
         EXPECT_EQ(rollopack::WidthToFoilnr(c.width), c.foil) << "width " << c.width;
 }
 
-TEST(PublicityOptionsTable, RunsInPageOrderTopToBottom) {
-    for (std::size_t i = 1; i < PublicityOptionCount; ++i)
-        EXPECT_GT(PublicityOptions()[i].PanelTop, PublicityOptions()[i - 1].PanelTop)
-            << PublicityOptions()[i].CheckBox;
-}
-
 TEST_F(PublicityTest, EveryTickedOptionIsPaidOnceAndUnticked) {
     Start();
     int64_t total = 0;

@@ -1,3 +1,5 @@
+#include "display/PanelControls.h"
+#include "orders/PublicityOptions.h"
 #include "tests/window/WindowFixture.h"
 #include "ui/WindowPlacement.h"
 #include "ui/widgets/PictureBox.h"
@@ -231,6 +233,28 @@ TEST_F(FirstInputTest, TheSetUpRunsRightAfterTheWindowIsShown) {
     EXPECT_FALSE(form->activated());
     QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(form->activated());
+}
+
+TEST_F(WindowTest, PublicityOptionsStandInProcessingOrderTopToBottom) {
+    for (std::size_t i = 1; i < PublicityOptionCount; ++i) {
+        const PublicityOption& option = PublicityOptions()[i];
+        EXPECT_GT(Find(option.Panel)->y(), Find(PublicityOptions()[i - 1].Panel)->y())
+            << option.CheckBox;
+    }
+}
+
+TEST_F(WindowTest, MachinePanelsStandInTwoColumnsOddPlacesLeft) {
+    const QWidget* first = Find(PanelOf(1).Panel);
+    for (int32_t place = 1; place <= PlaceCount; place += 2) {
+        const QWidget* left = Find(PanelOf(place).Panel);
+        const QWidget* right = Find(PanelOf(place + 1).Panel);
+        EXPECT_LT(left->x(), right->x()) << place;
+        EXPECT_EQ(left->y(), right->y()) << place;
+        EXPECT_EQ(left->x(), first->x()) << place;
+        if (place > 1) {
+            EXPECT_GT(left->y(), Find(PanelOf(place - 2).Panel)->y()) << place;
+        }
+    }
 }
 
 } // namespace

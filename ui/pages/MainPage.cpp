@@ -1,6 +1,7 @@
 #include "ui/pages/Pages.h"
 
 #include "core/Catalogs.h"
+#include "core/GameState.h"
 #include "display/Controls.h"
 #include "display/FoilCells.h"
 #include "display/PanelControls.h"
@@ -16,6 +17,31 @@ constexpr Color HeaderYellow = 0xFFDC71;
 constexpr Color StockBlue = 0xDCEEF8;
 constexpr Color PanelGrey = 0xE9E9E9;
 constexpr Color ButtonGrey = 0xE4E4E4;
+
+// Each foil's name label in the foil table, two rows of four: F200..F500 above
+// F600..F1200. Its value label sits 16 pixels below.
+constexpr OneBased<Position, FoilCount> FoilCellPlaces = std::array<Position, FoilCount>{{
+    {520, 12},
+    {568, 12},
+    {616, 12},
+    {664, 12},
+    {520, 48},
+    {568, 48},
+    {616, 48},
+    {664, 48},
+}};
+
+// The eight machine panels in two columns and four rows, odd places on the left.
+constexpr OneBased<Position, PlaceCount> MachinePanelPlaces = std::array<Position, PlaceCount>{{
+    {176, 108},
+    {572, 108},
+    {176, 232},
+    {572, 232},
+    {176, 356},
+    {572, 356},
+    {176, 480},
+    {572, 480},
+}};
 
 void Append(PageSpec& spec, PageSpec rows) {
     for (ControlSpec& row : rows)
@@ -220,10 +246,11 @@ PageSpec FoilTable() {
     };
     for (int f = 1; f <= FoilCount; ++f) {
         const FoilCell& cell = FoilCellOf(f);
+        const Position at = FoilCellPlaces[f];
         spec.push_back({.kind = Kind::Label,
                         .name = cell.MainName,
-                        .left = cell.MainLeft,
-                        .top = cell.MainTop,
+                        .left = at.left,
+                        .top = at.top,
                         .width = 40,
                         .height = 15,
                         .caption = Foils()[f].Name,
@@ -232,8 +259,8 @@ PageSpec FoilTable() {
                         .align = Align::Center});
         spec.push_back({.kind = Kind::Label,
                         .name = cell.MainValue,
-                        .left = cell.MainLeft,
-                        .top = cell.MainTop + 16,
+                        .left = at.left,
+                        .top = at.top + 16,
                         .width = 40,
                         .height = 15,
                         .caption = "0",
@@ -295,8 +322,8 @@ PageSpec MachinePanel(int place) {
     return {
         {.kind = Kind::Panel,
          .name = c.Panel,
-         .left = c.Left,
-         .top = c.Top,
+         .left = MachinePanelPlaces[place].left,
+         .top = MachinePanelPlaces[place].top,
          .width = 393,
          .height = 121,
          .color = PanelGrey,

@@ -13,6 +13,12 @@ PageSpec PageFurniture(const std::string& page);
 inline constexpr int PageWidth = 967;
 inline constexpr int PageHeight = 602;
 
+// Where a control stands in its parent, in pixels.
+struct Position {
+    int left;
+    int top;
+};
+
 // A yellow balance label whose right edge stays at left + width.
 ControlSpec BalanceLabel(const std::string& name, int left, int top, int width);
 
