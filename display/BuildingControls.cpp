@@ -10,14 +10,16 @@ namespace rollopack {
 
 namespace {
 
+using namespace control_literals;
+
 // clang-format off
 constexpr OneBased<BuildingControls, BuildingCount> Controls = std::array<BuildingControls, BuildingCount>{{
-    {"Image30", "Label82"},
-    {"Image31", "Label160"},
-    {"Image32", "Label161"},
-    {"Image33", "Label162"},
-    {"Image34", "Label163"},
-    {"Image35", "Label164"},
+    {"Image30"_control, "Label82"_control},
+    {"Image31"_control, "Label160"_control},
+    {"Image32"_control, "Label161"_control},
+    {"Image33"_control, "Label162"_control},
+    {"Image34"_control, "Label163"_control},
+    {"Image35"_control, "Label164"_control},
 }};
 // clang-format on
 

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "core/ControlName.h"
+
 #include <cstdint>
 
 namespace rollopack {
 
 // Building b's picture (Tag b) and its NOT FREE mark on the building page.
 struct BuildingControls {
-    const char* Picture;
-    const char* Mark;
+    ControlName Picture;
+    ControlName Mark;
 };
 
 // Building 1..6; any other building throws IndexError.

@@ -10,16 +10,18 @@ namespace rollopack {
 
 namespace {
 
+using namespace control_literals;
+
 // clang-format off
 constexpr OneBased<FoilCell, FoilCount> Cells = std::array<FoilCell, FoilCount>{{
-    {"Label125", "Label126", "Label165", "Label166"},
-    {"Label127", "Label128", "Label167", "Label168"},
-    {"Label129", "Label130", "Label169", "Label170"},
-    {"Label131", "Label132", "Label171", "Label172"},
-    {"Label133", "Label134", "Label173", "Label174"},
-    {"Label135", "Label136", "Label175", "Label176"},
-    {"Label137", "Label138", "Label177", "Label178"},
-    {"Label139", "Label140", "Label179", "Label180"},
+    {"Label125"_control, "Label126"_control, "Label165"_control, "Label166"_control},
+    {"Label127"_control, "Label128"_control, "Label167"_control, "Label168"_control},
+    {"Label129"_control, "Label130"_control, "Label169"_control, "Label170"_control},
+    {"Label131"_control, "Label132"_control, "Label171"_control, "Label172"_control},
+    {"Label133"_control, "Label134"_control, "Label173"_control, "Label174"_control},
+    {"Label135"_control, "Label136"_control, "Label175"_control, "Label176"_control},
+    {"Label137"_control, "Label138"_control, "Label177"_control, "Label178"_control},
+    {"Label139"_control, "Label140"_control, "Label179"_control, "Label180"_control},
 }};
 // clang-format on
 

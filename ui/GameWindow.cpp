@@ -29,7 +29,7 @@ namespace {
 constexpr QRgb WindowColor = 0x886600;
 
 struct PageTable {
-    const char* name;
+    PageName name;
     PageSpec (*spec)();
 };
 
@@ -115,7 +115,7 @@ void GameWindow::BuildPages() {
     pageControl_->setGeometry(0, 0, ClientWidth, ClientHeight);
     for (const PageTable& page : Pages) {
         auto* sheet = new QWidget(pageControl_);
-        sheet->setObjectName(QString::fromLatin1(page.name));
+        sheet->setObjectName(QString::fromLatin1(page.name.c_str()));
         sheet->resize(ClientWidth, ClientHeight);
         // Only the title page is seen at start; the others decode their pictures
         // when first shown.
@@ -132,7 +132,7 @@ void GameWindow::WireActions() {
 void GameWindow::Wire(const PlayerAction& action) {
     QWidget* control = screen_->Find(action.Control);
     if (!control) {
-        qCCritical(lcControls) << "no control" << action.Control << "for its action";
+        qCCritical(lcControls) << "no control" << action.Control.c_str() << "for its action";
         return;
     }
     auto press = [this, &action] { Press(*engine_, action); };

@@ -26,6 +26,14 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+QString Q(ControlName control) {
+    return QString::fromLatin1(control.c_str());
+}
+
+QString Q(PageName page) {
+    return QString::fromLatin1(page.c_str());
+}
+
 } // namespace
 
 QtScreen::QtScreen(QWidget* window, QStackedWidget* pages, QString appDir)
@@ -42,7 +50,7 @@ QWidget* QtScreen::Find(const std::string& control) const {
     return w;
 }
 
-template <typename W> W* QtScreen::As(const std::string& control) const {
+template <typename W> W* QtScreen::As(ControlName control) const {
     QWidget* w = Find(control);
     W* typed = qobject_cast<W*>(w);
     if (!typed)
@@ -50,7 +58,7 @@ template <typename W> W* QtScreen::As(const std::string& control) const {
     return typed;
 }
 
-void QtScreen::SetText(const std::string& control, const std::string& text) {
+void QtScreen::SetText(ControlName control, const std::string& text) {
     QWidget* w = Find(control);
     if (auto* label = qobject_cast<TextLabel*>(w))
         label->setCaption(Q(text));
@@ -64,17 +72,17 @@ void QtScreen::SetText(const std::string& control, const std::string& text) {
         qCCritical(lcControls) << "no control with a caption named" << Q(control);
 }
 
-void QtScreen::SetVisible(const std::string& control, bool visible) {
+void QtScreen::SetVisible(ControlName control, bool visible) {
     if (QWidget* w = As<QWidget>(control))
         w->setHidden(!visible);
 }
 
-void QtScreen::SetEnabled(const std::string& control, bool enabled) {
+void QtScreen::SetEnabled(ControlName control, bool enabled) {
     if (QWidget* w = As<QWidget>(control))
         w->setEnabled(enabled);
 }
 
-void QtScreen::SetColor(const std::string& control, Rgb color) {
+void QtScreen::SetColor(ControlName control, Rgb color) {
     const QColor c = QColor::fromRgb(color);
     QWidget* w = Find(control);
     if (auto* panel = qobject_cast<BevelPanel*>(w)) {
@@ -91,17 +99,17 @@ void QtScreen::SetColor(const std::string& control, Rgb color) {
     }
 }
 
-void QtScreen::SetGaugeMax(const std::string& control, int32_t max) {
+void QtScreen::SetGaugeMax(ControlName control, int32_t max) {
     if (auto* gauge = As<Gauge>(control))
         gauge->setMax(max);
 }
 
-void QtScreen::SetGaugePos(const std::string& control, int32_t pos) {
+void QtScreen::SetGaugePos(ControlName control, int32_t pos) {
     if (auto* gauge = As<Gauge>(control))
         gauge->setPos(pos);
 }
 
-bool QtScreen::SetPicture(const std::string& control, const std::string& relPath) {
+bool QtScreen::SetPicture(ControlName control, const std::string& relPath) {
     auto* picture = As<PictureBox>(control);
     if (!picture)
         return false;
@@ -114,37 +122,37 @@ bool QtScreen::SetPicture(const std::string& control, const std::string& relPath
     return true;
 }
 
-void QtScreen::ClearPicture(const std::string& control) {
+void QtScreen::ClearPicture(ControlName control) {
     if (auto* picture = As<PictureBox>(control))
         picture->clear();
 }
 
-void QtScreen::SetHint(const std::string& control, const std::string& hint) {
+void QtScreen::SetHint(ControlName control, const std::string& hint) {
     if (QWidget* w = As<QWidget>(control))
         w->setToolTip(Q(hint));
 }
 
-void QtScreen::SetBlinking(const std::string& control, bool on) {
+void QtScreen::SetBlinking(ControlName control, bool on) {
     if (auto* led = As<BlinkLed>(control))
         led->setBlinking(on);
 }
 
-void QtScreen::SetAnimationActive(const std::string& control, bool active) {
+void QtScreen::SetAnimationActive(ControlName control, bool active) {
     if (auto* animation = As<FrameAnimation>(control))
         animation->setActive(active);
 }
 
-void QtScreen::ClearList(const std::string& control) {
+void QtScreen::ClearList(ControlName control) {
     if (auto* list = As<QListWidget>(control))
         list->clear();
 }
 
-void QtScreen::AddListLine(const std::string& control, const std::string& line) {
+void QtScreen::AddListLine(ControlName control, const std::string& line) {
     if (auto* list = As<QListWidget>(control))
         list->addItem(Q(line)); // the list keeps itself sorted
 }
 
-std::optional<std::string> QtScreen::SelectedListLine(const std::string& control) const {
+std::optional<std::string> QtScreen::SelectedListLine(ControlName control) const {
     auto* list = As<QListWidget>(control);
     if (!list)
         return std::nullopt;
@@ -154,7 +162,7 @@ std::optional<std::string> QtScreen::SelectedListLine(const std::string& control
     return selected.first()->text().toStdString();
 }
 
-void QtScreen::SetMemoLines(const std::string& control, const std::vector<std::string>& lines) {
+void QtScreen::SetMemoLines(ControlName control, const std::vector<std::string>& lines) {
     auto* memo = As<QPlainTextEdit>(control);
     if (!memo)
         return;
@@ -166,22 +174,22 @@ void QtScreen::SetMemoLines(const std::string& control, const std::vector<std::s
     memo->setProperty("lines", text);
 }
 
-bool QtScreen::IsChecked(const std::string& control) const {
+bool QtScreen::IsChecked(ControlName control) const {
     auto* box = As<QCheckBox>(control);
     return box && box->isChecked();
 }
 
-void QtScreen::SetChecked(const std::string& control, bool checked) {
+void QtScreen::SetChecked(ControlName control, bool checked) {
     if (auto* box = As<QCheckBox>(control))
         box->setChecked(checked);
 }
 
-std::string QtScreen::ComboText(const std::string& control) const {
+std::string QtScreen::ComboText(ControlName control) const {
     auto* combo = As<QComboBox>(control);
     return combo ? combo->currentText().toStdString() : std::string();
 }
 
-void QtScreen::SetActivePage(const std::string& page) {
+void QtScreen::SetActivePage(PageName page) {
     auto* sheet = pages_->findChild<QWidget*>(Q(page), Qt::FindDirectChildrenOnly);
     if (sheet && pages_->indexOf(sheet) >= 0)
         pages_->setCurrentWidget(sheet);

@@ -34,7 +34,7 @@ protected:
         random.ranges.clear();
     }
 
-    void Tick(const char* checkBox) { screen[checkBox].checked = true; }
+    void Tick(const std::string& checkBox) { screen[checkBox].checked = true; }
 
     void Queue(std::initializer_list<int32_t> draws) {
         random.queued.insert(random.queued.end(), draws);

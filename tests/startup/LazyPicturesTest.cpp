@@ -69,8 +69,9 @@ TEST_F(LazyPicturesTest, APictureDecodedTwiceIsHeldOnce) {
 }
 
 TEST_F(LazyPicturesTest, APictureTheGameLoadedBeforeThePageShowsIsKept) {
-    ASSERT_TRUE(form->screen().SetPicture("Image38", "60.jpg"));
-    form->screen().ClearPicture("Image46");
+    // As the game would load them; the game itself leaves these two alone.
+    ASSERT_TRUE(form->screen().SetPicture(ControlName("Image38"), "60.jpg"));
+    form->screen().ClearPicture(ControlName("Image46"));
     ShowPage("TabSheet6");
     EXPECT_EQ(Picture("Image38")->source(), QStringLiteral("60.jpg"));
     EXPECT_EQ(Picture("Image38")->image().size(), QSize(60, 60));

@@ -63,7 +63,7 @@ PageSpec BuildingPicture(int building) {
     };
 }
 
-ControlSpec DetailLabel(const char* name, int left, int top, const char* caption, int fontSize) {
+ControlSpec DetailLabel(ControlName name, int left, int top, const char* caption, int fontSize) {
     return {.kind = Kind::Label,
             .name = name,
             .parent = "Panel28",
@@ -99,7 +99,7 @@ PageSpec DetailPanel() {
         DetailLabel(control::HouseStorage, 120, 328, "Magazin for 10,000 pieces", 16),
         DetailLabel(control::HouseRent, 132, 360, "$1,500 per month", 21),
         {.kind = Kind::ColorButton,
-         .name = "ColorButton9",
+         .name = control::HireButton,
          .parent = "Panel28",
          .left = 164,
          .top = 448,

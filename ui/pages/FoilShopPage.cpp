@@ -37,7 +37,7 @@ void Append(PageSpec& spec, PageSpec rows) {
         spec.push_back(std::move(row));
 }
 
-ControlSpec BuyButton(const char* name, int left, int top, int width, int height,
+ControlSpec BuyButton(ControlName name, int left, int top, int width, int height,
                       const char* caption, int tag) {
     return {.kind = Kind::ColorButton,
             .name = name,
@@ -167,7 +167,7 @@ PageSpec Promotion() {
          .align = Align::Center,
          .valign = VAlign::Center,
          .wordWrap = true},
-        BuyButton("ColorButton15", 449, 544, 81, 25, "BUY", 0),
+        BuyButton(control::PromoBuyButton, 449, 544, 81, 25, "BUY", 0),
     };
 }
 

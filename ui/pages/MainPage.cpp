@@ -48,7 +48,7 @@ void Append(PageSpec& spec, PageSpec rows) {
         spec.push_back(std::move(row));
 }
 
-ControlSpec NavButton(const char* name, int left, int top, int width, const char* caption) {
+ControlSpec NavButton(ControlName name, int left, int top, int width, const char* caption) {
     return {.kind = Kind::ColorButton,
             .name = name,
             .left = left,
@@ -73,11 +73,11 @@ PageSpec Header() {
          .color = 0xEECA93,
          .endColor = 0x704A12,
          .diagonal = true},
-        NavButton("ColorButton1", 177, 8, 136, "WRAP ROLL SHOP"),
-        NavButton("ColorButton3", 177, 32, 136, "MACHINERY SHOP"),
-        NavButton("ColorButton52", 177, 56, 136, "MAKE PUBLICITY"),
-        NavButton("ColorButton2", 177, 80, 136, "ANOTHER BUIDING"),
-        NavButton("ColorButton53", 824, 76, 126, "MENU"),
+        NavButton(control::FoilShopButton, 177, 8, 136, "WRAP ROLL SHOP"),
+        NavButton(control::MachineShopButton, 177, 32, 136, "MACHINERY SHOP"),
+        NavButton(control::PublicityButton, 177, 56, 136, "MAKE PUBLICITY"),
+        NavButton(control::BuildingButton, 177, 80, 136, "ANOTHER BUIDING"),
+        NavButton(control::MenuButton, 824, 76, 126, "MENU"),
         BalanceLabel(control::MainBalance, 809, 4, 147),
         {.kind = Kind::Label,
          .name = control::DayLabel,
@@ -152,7 +152,7 @@ PageSpec StockList() {
     };
 }
 
-ControlSpec BoardLabel(const char* name, int left, int top, int width, int height, int fontSize,
+ControlSpec BoardLabel(ControlName name, int left, int top, int width, int height, int fontSize,
                        bool bold) {
     return {.kind = Kind::Label,
             .name = name,
@@ -166,7 +166,7 @@ ControlSpec BoardLabel(const char* name, int left, int top, int width, int heigh
             .align = Align::Center};
 }
 
-ControlSpec Arrow(const char* name, int left, Glyph glyph) {
+ControlSpec Arrow(ControlName name, int left, Glyph glyph) {
     return {.kind = Kind::SpeedButton,
             .name = name,
             .parent = control::OrderPanel,
@@ -213,9 +213,9 @@ PageSpec OrderBoard() {
         BoardLabel(control::OrderDays, 16, 144, 135, 15, 12, true),
         BoardLabel(control::OrderPrice, 16, 160, 135, 25, 19, true),
         BoardLabel(control::OrderFoil, 16, 184, 135, 15, 12, false),
-        Arrow("SpeedButton25", 9, Glyph::ArrowLeft),
+        Arrow(control::PreviousOfferButton, 9, Glyph::ArrowLeft),
         {.kind = Kind::ColorButton,
-         .name = "ColorButton4",
+         .name = control::AcceptButton,
          .parent = control::OrderPanel,
          .left = 43,
          .top = 204,
@@ -228,7 +228,7 @@ PageSpec OrderBoard() {
          .color = StockBlue,
          .bevel = 4,
          .bevelStyle = BevelStyle::Raised},
-        Arrow("SpeedButton26", 125, Glyph::ArrowRight),
+        Arrow(control::NextOfferButton, 125, Glyph::ArrowRight),
     };
 }
 
@@ -270,7 +270,7 @@ PageSpec FoilTable() {
     return spec;
 }
 
-ControlSpec PanelButton(const PanelControls& c, const char* name, int left, int top, int width,
+ControlSpec PanelButton(const PanelControls& c, ControlName name, int left, int top, int width,
                         const char* caption, int fontSize, Color fontColor, int place) {
     return {.kind = Kind::ColorButton,
             .name = name,
@@ -289,7 +289,7 @@ ControlSpec PanelButton(const PanelControls& c, const char* name, int left, int 
             .enabled = false};
 }
 
-ControlSpec LampButton(const PanelControls& c, const char* name, int left, int top, int width,
+ControlSpec LampButton(const PanelControls& c, ControlName name, int left, int top, int width,
                        int height, Glyph glyph, int place) {
     return {.kind = Kind::SpeedButton,
             .name = name,
@@ -303,7 +303,7 @@ ControlSpec LampButton(const PanelControls& c, const char* name, int left, int t
             .glyph = glyph};
 }
 
-ControlSpec PieceLabel(const PanelControls& c, const char* name, int left, Align align) {
+ControlSpec PieceLabel(const PanelControls& c, ControlName name, int left, Align align) {
     return {.kind = Kind::Label,
             .name = name,
             .parent = c.Panel,

@@ -1,5 +1,6 @@
 #include "ui/pages/Pages.h"
 
+#include "display/Controls.h"
 #include "display/Pages.h"
 #include "orders/PublicityOptions.h"
 #include "ui/pages/PageFurniture.h"
@@ -88,7 +89,7 @@ PageSpec PublicityPage() {
         for (ControlSpec& row : OptionPanel(PublicityOptions()[i], OptionPanels[i]))
             spec.push_back(std::move(row));
     spec.push_back({.kind = Kind::ColorButton,
-                    .name = "ColorButton7",
+                    .name = control::ExecuteButton,
                     .left = 448,
                     .top = 528,
                     .width = 185,
