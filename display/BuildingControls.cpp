@@ -10,15 +10,16 @@ namespace rollopack {
 
 namespace {
 
-// Three rows of two. The mark of building 6 stands 4 pixels higher than that of 5.
+using namespace control_literals;
+
 // clang-format off
 constexpr OneBased<BuildingControls, BuildingCount> Controls = std::array<BuildingControls, BuildingCount>{{
-    {"Image30", 36, 76, "Label82", 88, 148},
-    {"Image31", 260, 76, "Label160", 312, 148},
-    {"Image32", 36, 248, "Label161", 88, 316},
-    {"Image33", 260, 248, "Label162", 312, 316},
-    {"Image34", 36, 420, "Label163", 88, 496},
-    {"Image35", 260, 420, "Label164", 312, 492},
+    {"Image30"_control, "Label82"_control},
+    {"Image31"_control, "Label160"_control},
+    {"Image32"_control, "Label161"_control},
+    {"Image33"_control, "Label162"_control},
+    {"Image34"_control, "Label163"_control},
+    {"Image35"_control, "Label164"_control},
 }};
 // clang-format on
 

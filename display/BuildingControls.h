@@ -1,17 +1,15 @@
 #pragma once
 
+#include "core/ControlName.h"
+
 #include <cstdint>
 
 namespace rollopack {
 
 // Building b's picture (Tag b) and its NOT FREE mark on the building page.
 struct BuildingControls {
-    const char* Picture;
-    int Left;
-    int Top;
-    const char* Mark;
-    int MarkLeft;
-    int MarkTop;
+    ControlName Picture;
+    ControlName Mark;
 };
 
 // Building 1..6; any other building throws IndexError.

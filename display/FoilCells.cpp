@@ -10,17 +10,18 @@ namespace rollopack {
 
 namespace {
 
-// Two rows of four: F200..F500 above F600..F1200.
+using namespace control_literals;
+
 // clang-format off
 constexpr OneBased<FoilCell, FoilCount> Cells = std::array<FoilCell, FoilCount>{{
-    {"Label125", "Label126", 520, 12, "Label165", "Label166", 556, 4},
-    {"Label127", "Label128", 568, 12, "Label167", "Label168", 604, 4},
-    {"Label129", "Label130", 616, 12, "Label169", "Label170", 652, 4},
-    {"Label131", "Label132", 664, 12, "Label171", "Label172", 700, 4},
-    {"Label133", "Label134", 520, 48, "Label173", "Label174", 556, 40},
-    {"Label135", "Label136", 568, 48, "Label175", "Label176", 604, 40},
-    {"Label137", "Label138", 616, 48, "Label177", "Label178", 652, 40},
-    {"Label139", "Label140", 664, 48, "Label179", "Label180", 700, 40},
+    {"Label125"_control, "Label126"_control, "Label165"_control, "Label166"_control},
+    {"Label127"_control, "Label128"_control, "Label167"_control, "Label168"_control},
+    {"Label129"_control, "Label130"_control, "Label169"_control, "Label170"_control},
+    {"Label131"_control, "Label132"_control, "Label171"_control, "Label172"_control},
+    {"Label133"_control, "Label134"_control, "Label173"_control, "Label174"_control},
+    {"Label135"_control, "Label136"_control, "Label175"_control, "Label176"_control},
+    {"Label137"_control, "Label138"_control, "Label177"_control, "Label178"_control},
+    {"Label139"_control, "Label140"_control, "Label179"_control, "Label180"_control},
 }};
 // clang-format on
 

@@ -1,19 +1,17 @@
 #pragma once
 
+#include "core/ControlName.h"
+
 #include <cstdint>
 
 namespace rollopack {
 
 // The cell of foil f in the two foil stock tables (main page, wrap roll shop page).
 struct FoilCell {
-    const char* MainName;
-    const char* MainValue;
-    int MainLeft; // of the name label; the value label sits 16 pixels below
-    int MainTop;
-    const char* ShopName;
-    const char* ShopValue;
-    int ShopLeft;
-    int ShopTop;
+    ControlName MainName;
+    ControlName MainValue;
+    ControlName ShopName;
+    ControlName ShopValue;
 };
 
 // Foil 1..8; any other foil throws IndexError.

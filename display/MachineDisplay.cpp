@@ -14,9 +14,9 @@ namespace {
 constexpr int32_t FullBar = 100;
 
 void ShowMachineButtons(Screen& screen, const PanelControls& panel, bool machine) {
-    for (const char* button : {panel.Load, panel.Start, panel.Stop})
+    for (ControlName button : {panel.Load, panel.Start, panel.Stop})
         screen.SetVisible(button, machine);
-    for (const char* button : {panel.Repair, panel.Sell, panel.Destroy})
+    for (ControlName button : {panel.Repair, panel.Sell, panel.Destroy})
         screen.SetEnabled(button, machine);
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "core/ControlName.h"
+
 namespace rollopack::page {
 
-inline constexpr const char* Title = "TabSheet1";
-inline constexpr const char* Main = "TabSheet2";
-inline constexpr const char* Shop = "TabSheet3";
-inline constexpr const char* Publicity = "TabSheet4";
-inline constexpr const char* Building = "TabSheet5";
-inline constexpr const char* FoilShop = "TabSheet6";
-inline constexpr const char* Levels = "TabSheet7";
+inline constexpr PageName Title{"TabSheet1"};
+inline constexpr PageName Main{"TabSheet2"};
+inline constexpr PageName Shop{"TabSheet3"};
+inline constexpr PageName Publicity{"TabSheet4"};
+inline constexpr PageName Building{"TabSheet5"};
+inline constexpr PageName FoilShop{"TabSheet6"};
+inline constexpr PageName Levels{"TabSheet7"};
 
 } // namespace rollopack::page

@@ -9,19 +9,21 @@ namespace rollopack {
 
 namespace {
 
-// The eight machine panels in two columns and four rows, odd places on the left.
-// The names are the game's own, irregular as they are.
+using namespace control_literals;
+
+// The controls of the eight machine panels. The names are the game's own,
+// irregular as they are.
 // clang-format off
 constexpr OneBased<PanelControls, PlaceCount> Panels = std::array<PanelControls, PlaceCount>{{
-    // panel     left top  machine    gauge      load             start            stop             LED            repair           sell             destroy          job picture label       to-do       done        job gauge  take back
-    {"Panel29", 176, 108, "Image41", "Gauge18", "SpeedButton13", "SpeedButton14", "SpeedButton15", "VrBlinkLed1", "ColorButton16", "ColorButton18", "ColorButton19", "Image39", "Label101", "Label102", "Label103", "Gauge2",  "ColorButton17"},
-    {"Panel30", 572, 108, "Image2",  "Gauge3",  "SpeedButton1",  "SpeedButton2",  "SpeedButton3",  "VrBlinkLed2", "ColorButton20", "ColorButton22", "ColorButton23", "Image1",  "Label104", "Label105", "Label106", "Gauge1",  "ColorButton21"},
-    {"Panel31", 176, 232, "Image4",  "Gauge5",  "SpeedButton4",  "SpeedButton5",  "SpeedButton6",  "VrBlinkLed3", "ColorButton24", "ColorButton26", "ColorButton27", "Image3",  "Label107", "Label108", "Label109", "Gauge4",  "ColorButton25"},
-    {"Panel32", 572, 232, "Image6",  "Gauge7",  "SpeedButton7",  "SpeedButton8",  "SpeedButton9",  "VrBlinkLed4", "ColorButton28", "ColorButton30", "ColorButton31", "Image5",  "Label110", "Label111", "Label112", "Gauge6",  "ColorButton29"},
-    {"Panel33", 176, 356, "Image8",  "Gauge9",  "SpeedButton10", "SpeedButton11", "SpeedButton12", "VrBlinkLed5", "ColorButton32", "ColorButton34", "ColorButton35", "Image7",  "Label113", "Label114", "Label115", "Gauge8",  "ColorButton33"},
-    {"Panel34", 572, 356, "Image10", "Gauge11", "SpeedButton16", "SpeedButton17", "SpeedButton18", "VrBlinkLed6", "ColorButton36", "ColorButton38", "ColorButton39", "Image9",  "Label116", "Label117", "Label118", "Gauge10", "ColorButton37"},
-    {"Panel35", 176, 480, "Image12", "Gauge13", "SpeedButton19", "SpeedButton20", "SpeedButton21", "VrBlinkLed7", "ColorButton40", "ColorButton42", "ColorButton43", "Image11", "Label119", "Label120", "Label121", "Gauge12", "ColorButton41"},
-    {"Panel36", 572, 480, "Image42", "Gauge15", "SpeedButton22", "SpeedButton23", "SpeedButton24", "VrBlinkLed8", "ColorButton44", "ColorButton46", "ColorButton47", "Image40", "Label122", "Label123", "Label124", "Gauge14", "ColorButton45"},
+    // panel     machine    gauge      load             start            stop             LED            repair           sell             destroy          job picture label       to-do       done        job gauge  take back
+    {"Panel29"_control, "Image41"_control, "Gauge18"_control, "SpeedButton13"_control, "SpeedButton14"_control, "SpeedButton15"_control, "VrBlinkLed1"_control, "ColorButton16"_control, "ColorButton18"_control, "ColorButton19"_control, "Image39"_control, "Label101"_control, "Label102"_control, "Label103"_control, "Gauge2"_control,  "ColorButton17"_control},
+    {"Panel30"_control, "Image2"_control,  "Gauge3"_control,  "SpeedButton1"_control,  "SpeedButton2"_control,  "SpeedButton3"_control,  "VrBlinkLed2"_control, "ColorButton20"_control, "ColorButton22"_control, "ColorButton23"_control, "Image1"_control,  "Label104"_control, "Label105"_control, "Label106"_control, "Gauge1"_control,  "ColorButton21"_control},
+    {"Panel31"_control, "Image4"_control,  "Gauge5"_control,  "SpeedButton4"_control,  "SpeedButton5"_control,  "SpeedButton6"_control,  "VrBlinkLed3"_control, "ColorButton24"_control, "ColorButton26"_control, "ColorButton27"_control, "Image3"_control,  "Label107"_control, "Label108"_control, "Label109"_control, "Gauge4"_control,  "ColorButton25"_control},
+    {"Panel32"_control, "Image6"_control,  "Gauge7"_control,  "SpeedButton7"_control,  "SpeedButton8"_control,  "SpeedButton9"_control,  "VrBlinkLed4"_control, "ColorButton28"_control, "ColorButton30"_control, "ColorButton31"_control, "Image5"_control,  "Label110"_control, "Label111"_control, "Label112"_control, "Gauge6"_control,  "ColorButton29"_control},
+    {"Panel33"_control, "Image8"_control,  "Gauge9"_control,  "SpeedButton10"_control, "SpeedButton11"_control, "SpeedButton12"_control, "VrBlinkLed5"_control, "ColorButton32"_control, "ColorButton34"_control, "ColorButton35"_control, "Image7"_control,  "Label113"_control, "Label114"_control, "Label115"_control, "Gauge8"_control,  "ColorButton33"_control},
+    {"Panel34"_control, "Image10"_control, "Gauge11"_control, "SpeedButton16"_control, "SpeedButton17"_control, "SpeedButton18"_control, "VrBlinkLed6"_control, "ColorButton36"_control, "ColorButton38"_control, "ColorButton39"_control, "Image9"_control,  "Label116"_control, "Label117"_control, "Label118"_control, "Gauge10"_control, "ColorButton37"_control},
+    {"Panel35"_control, "Image12"_control, "Gauge13"_control, "SpeedButton19"_control, "SpeedButton20"_control, "SpeedButton21"_control, "VrBlinkLed7"_control, "ColorButton40"_control, "ColorButton42"_control, "ColorButton43"_control, "Image11"_control, "Label119"_control, "Label120"_control, "Label121"_control, "Gauge12"_control, "ColorButton41"_control},
+    {"Panel36"_control, "Image42"_control, "Gauge15"_control, "SpeedButton22"_control, "SpeedButton23"_control, "SpeedButton24"_control, "VrBlinkLed8"_control, "ColorButton44"_control, "ColorButton46"_control, "ColorButton47"_control, "Image40"_control, "Label122"_control, "Label123"_control, "Label124"_control, "Gauge14"_control, "ColorButton45"_control},
 }};
 // clang-format on
 

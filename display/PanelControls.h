@@ -1,29 +1,29 @@
 #pragma once
 
+#include "core/ControlName.h"
+
 #include <cstdint>
 
 namespace rollopack {
 
 // The controls of one machine panel on the main page, by place.
 struct PanelControls {
-    const char* Panel;
-    int Left; // of the panel on the main page
-    int Top;
-    const char* MachinePicture;
-    const char* ConditionGauge;
-    const char* Load;
-    const char* Start;
-    const char* Stop;
-    const char* Led;
-    const char* Repair;
-    const char* Sell;
-    const char* Destroy;
-    const char* JobPicture;
-    const char* FoilLabel;
-    const char* ToDo;
-    const char* Done;
-    const char* JobGauge;
-    const char* TakeBack;
+    ControlName Panel;
+    ControlName MachinePicture;
+    ControlName ConditionGauge;
+    ControlName Load;
+    ControlName Start;
+    ControlName Stop;
+    ControlName Led;
+    ControlName Repair;
+    ControlName Sell;
+    ControlName Destroy;
+    ControlName JobPicture;
+    ControlName FoilLabel;
+    ControlName ToDo;
+    ControlName Done;
+    ControlName JobGauge;
+    ControlName TakeBack;
 };
 
 // Place 1..8; any other place throws IndexError.

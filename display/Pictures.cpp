@@ -18,12 +18,12 @@ void NotePictureError(GameContext& game, const std::string& relPath) {
 
 } // namespace
 
-void ShowPicture(GameContext& game, const std::string& control, const std::string& relPath) {
+void ShowPicture(GameContext& game, ControlName control, const std::string& relPath) {
     if (!game.screen.SetPicture(control, relPath))
         NotePictureError(game, relPath);
 }
 
-void ShowNamedPicture(GameContext& game, const std::string& control, const std::string& folder,
+void ShowNamedPicture(GameContext& game, ControlName control, const std::string& folder,
                       const std::string& name) {
     const std::string relPath = folder + "/" + name + ".jpg";
     const bool leadsOut = name.find('/') != std::string::npos ||
@@ -37,7 +37,7 @@ void ShowNamedPicture(GameContext& game, const std::string& control, const std::
     ShowPicture(game, control, relPath);
 }
 
-void ShowItemPicture(GameContext& game, const std::string& control, int32_t item) {
+void ShowItemPicture(GameContext& game, ControlName control, int32_t item) {
     if (item >= 1 && item <= game.catalog.Count())
         ShowNamedPicture(game, control, "item", game.catalog.At(item).Name);
     else

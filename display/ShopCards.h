@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ControlName.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -9,13 +11,13 @@ namespace rollopack {
 // One model card of the machinery shop page. The card of model m stands in
 // column (m-1) mod 5 and row (m-1) div 5.
 struct ShopCard {
-    const char* Panel;
-    const char* Picture;
-    const char* NameLabel;
-    const char* PriceLabel;
-    const char* FeatureLabels[3];
-    const char* NotInStock;
-    const char* BuyButton; // its Tag is the model number
+    ControlName Panel;
+    ControlName Picture;
+    ControlName NameLabel;
+    ControlName PriceLabel;
+    ControlName FeatureLabels[3];
+    ControlName NotInStock;
+    ControlName BuyButton; // its Tag is the model number
 };
 
 // Model 1..15; any other model throws IndexError.

@@ -8,7 +8,7 @@ namespace rollopack::display {
 
 void ShowSaldo(GameContext& game) {
     const std::string text = "BALANCE: $" + game.Amount(game.state.Saldo, 11);
-    for (const char* label : control::BalanceLabels)
+    for (ControlName label : control::BalanceLabels)
         game.screen.SetText(label, text);
 }
 

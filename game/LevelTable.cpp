@@ -58,34 +58,35 @@ std::vector<const char*> Level2Hints() {
 }
 
 const OneBased<LevelSetup, LevelCount>& Table() {
+    using namespace control_literals;
     // clang-format off
     static const OneBased<LevelSetup, LevelCount> levels = std::array<LevelSetup, LevelCount>{{
-        {"ColorButton5", "Label184",
+        {"ColorButton5"_control, "Label184"_control,
          "Your brother bought a packaging machine. But he seems to be a bad business man and he "
          "asked your help. Can you help him to reach a balance of $10,000 ?",
          "save/scen1.rlp", 8000, AllFoils(100), std::nullopt, {{60, 40, 20}}, 0, Level1Hints()},
-        {"ColorButton71", "Label182",
+        {"ColorButton71"_control, "Label182"_control,
          "Your brother has 4 packaging machines. But yet he has the flu and is not able to work. "
          "Can you take over his business temporary and try to reach a balance of $20,000?",
          "save/scen2.rlp", 10000, AllFoils(10), std::nullopt, {{45, 35, 20}}, 0, Level2Hints()},
-        {"ColorButton73", "Label186",
+        {"ColorButton73"_control, "Label186"_control,
          "You acquired a super mega packaging machine by inheritance. So you will start up your "
          "own business... but it's not as easy as you thought. Still you will show the world that "
          "you can do it! Go for the $30,000!!!",
          "save/scen3.rlp", 10000, AllFoils(0), std::nullopt, {{40, 30, 20}}, 1, {}},
-        {"ColorButton74", "Label187",
+        {"ColorButton74"_control, "Label187"_control,
          "No!!! They stole your super mega packaging machine! Pluck up your courage and try to buy "
          "a new MEC-BIG machine",
          "save/scen4.rlp", 20000, AllFoils(100), std::nullopt, {{35, 25, 20}}, 1, {}},
-        {"ColorButton75", "Label188",
+        {"ColorButton75"_control, "Label188"_control,
          "Too much to do!! Orders, orders and orders... *sigh*... Come on! Finish all the jobs you "
          "already took. (just clear the stock list)",
          "save/scen5.rlp", 10000, FileFoils(), std::nullopt, {{35, 25, 20}}, 1, {}},
-        {"ColorButton76", "Label189",
+        {"ColorButton76"_control, "Label189"_control,
          "Time for new machines! Show your brother that you are the best businessman and collect "
          "$200,000 ",
          "save/scen6.rlp", FromFile, FileFoils(), std::nullopt, {{35, 25, 20}}, 1, {}},
-        {"ColorButton77", "Label191",
+        {"ColorButton77"_control, "Label191"_control,
          "Final level: Bankrupt or Millionaire? After a big fire, all your 8 mega machines are "
          "terrible damaged. As good as unusable. Is that the end of your business? Or are you the "
          "real wonderboy and can you become millionaire? Try to collect $1,000,000 !!!",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ControlName.h"
 #include "core/GameState.h"
 
 #include <array>
@@ -11,8 +12,8 @@ namespace rollopack {
 
 // One level of the levels page and the values its button sets after the load.
 struct LevelSetup {
-    const char* Button;           // "ColorButton5", ...
-    const char* StoryLabel;       // "Label184", ...
+    ControlName Button;           // "ColorButton5", ...
+    ControlName StoryLabel;       // "Label184", ...
     const char* Story;            // exact text
     const char* ScenarioFile;     // relative to the program folder: "save/scen1.rlp"
     std::optional<int32_t> Saldo; // empty: as the file holds it

@@ -2,6 +2,7 @@
 #include "game/Engine.h"
 
 #include <array>
+#include <optional>
 
 namespace rollopack {
 
@@ -11,7 +12,7 @@ enum class ClockSwitch { On, Off };
 
 struct NavRule {
     NavButton Button;
-    const char* Page; // nullptr: the button closes the window
+    std::optional<PageName> Page; // none: the button closes the window
     ClockSwitch Clock;
 };
 
@@ -20,7 +21,7 @@ struct NavRule {
 constexpr std::array<NavRule, 12> NavRules{{
     {NavButton::Continue, page::Main, ClockSwitch::On},
     {NavButton::NewGame, page::Levels, ClockSwitch::On},
-    {NavButton::Exit, nullptr, ClockSwitch::Off},
+    {NavButton::Exit, std::nullopt, ClockSwitch::Off},
     {NavButton::Menu, page::Title, ClockSwitch::Off},
     {NavButton::MachineryShop, page::Shop, ClockSwitch::Off},
     {NavButton::Publicity, page::Publicity, ClockSwitch::Off},
@@ -43,7 +44,7 @@ void Engine::Navigate(NavButton button) {
             game_.screen.CloseWindow();
             return;
         }
-        game_.screen.SetActivePage(rule.Page);
+        game_.screen.SetActivePage(*rule.Page);
         if (rule.Clock == ClockSwitch::On)
             game_.clock.Enable();
         else

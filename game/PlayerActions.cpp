@@ -19,7 +19,6 @@
 #include "shops/MachineShop.h"
 #include "shops/RollShop.h"
 
-#include <cstring>
 #include <string>
 
 namespace rollopack {
@@ -35,22 +34,23 @@ template <NavButton Button> void Go(Engine& e, int32_t) {
 void AddTitleAndPages(std::vector<PlayerAction>& rows) {
     using namespace control;
     const PlayerAction title[] = {
-        {NewGameButton, page::Title, nullptr, Go<NavButton::NewGame>, 0},
-        {LoadButton, page::Title, nullptr, [](Engine& e, int32_t) { e.LoadButton(); }, 0},
-        {SaveButton, page::Title, nullptr, [](Engine& e, int32_t) { e.SaveButton(); }, 0},
-        {ContinueButton, page::Title, nullptr, Go<NavButton::Continue>, 0},
-        {FreeGameButton, page::Title, nullptr, [](Engine& e, int32_t) { e.FreeGame(); }, 0},
-        {ExitButton, page::Title, nullptr, Go<NavButton::Exit>, 0},
-        {FoilShopButton, page::Main, nullptr, Go<NavButton::WrapRollShop>, 0},
-        {MachineShopButton, page::Main, nullptr, Go<NavButton::MachineryShop>, 0},
-        {PublicityButton, page::Main, nullptr, Go<NavButton::Publicity>, 0},
-        {BuildingButton, page::Main, nullptr, Go<NavButton::Building>, 0},
-        {MenuButton, page::Main, nullptr, Go<NavButton::Menu>, 0},
-        {LevelsMenuButton, page::Levels, nullptr, Go<NavButton::Menu>, 0},
-        {BackFromShopButton, page::Shop, nullptr, Go<NavButton::BackFromShop>, 0},
-        {BackFromPublicityButton, page::Publicity, nullptr, Go<NavButton::BackFromPublicity>, 0},
-        {BackFromBuildingButton, page::Building, nullptr, Go<NavButton::BackFromBuilding>, 0},
-        {BackFromFoilShopButton, page::FoilShop, nullptr, Go<NavButton::BackFromFoilShop>, 0},
+        {NewGameButton, page::Title, std::nullopt, Go<NavButton::NewGame>, 0},
+        {LoadButton, page::Title, std::nullopt, [](Engine& e, int32_t) { e.LoadButton(); }, 0},
+        {SaveButton, page::Title, std::nullopt, [](Engine& e, int32_t) { e.SaveButton(); }, 0},
+        {ContinueButton, page::Title, std::nullopt, Go<NavButton::Continue>, 0},
+        {FreeGameButton, page::Title, std::nullopt, [](Engine& e, int32_t) { e.FreeGame(); }, 0},
+        {ExitButton, page::Title, std::nullopt, Go<NavButton::Exit>, 0},
+        {FoilShopButton, page::Main, std::nullopt, Go<NavButton::WrapRollShop>, 0},
+        {MachineShopButton, page::Main, std::nullopt, Go<NavButton::MachineryShop>, 0},
+        {PublicityButton, page::Main, std::nullopt, Go<NavButton::Publicity>, 0},
+        {BuildingButton, page::Main, std::nullopt, Go<NavButton::Building>, 0},
+        {MenuButton, page::Main, std::nullopt, Go<NavButton::Menu>, 0},
+        {LevelsMenuButton, page::Levels, std::nullopt, Go<NavButton::Menu>, 0},
+        {BackFromShopButton, page::Shop, std::nullopt, Go<NavButton::BackFromShop>, 0},
+        {BackFromPublicityButton, page::Publicity, std::nullopt, Go<NavButton::BackFromPublicity>,
+         0},
+        {BackFromBuildingButton, page::Building, std::nullopt, Go<NavButton::BackFromBuilding>, 0},
+        {BackFromFoilShopButton, page::FoilShop, std::nullopt, Go<NavButton::BackFromFoilShop>, 0},
     };
     rows.insert(rows.end(), std::begin(title), std::end(title));
 }
@@ -58,16 +58,16 @@ void AddTitleAndPages(std::vector<PlayerAction>& rows) {
 void AddOrders(std::vector<PlayerAction>& rows) {
     using namespace control;
     const PlayerAction orders[] = {
-        {PreviousOfferButton, page::Main, nullptr,
+        {PreviousOfferButton, page::Main, std::nullopt,
          [](Engine& e, int32_t) { orders::PreviousOffer(e.Context()); }, 0},
-        {NextOfferButton, page::Main, nullptr,
+        {NextOfferButton, page::Main, std::nullopt,
          [](Engine& e, int32_t) { orders::NextOffer(e.Context()); }, 0},
-        {AcceptButton, page::Main, nullptr, [](Engine& e, int32_t) { orders::Accept(e.Context()); },
-         0},
+        {AcceptButton, page::Main, std::nullopt,
+         [](Engine& e, int32_t) { orders::Accept(e.Context()); }, 0},
         // The list box's mouse release, wherever it lands.
-        {StockList, page::Main, nullptr,
+        {StockList, page::Main, std::nullopt,
          [](Engine& e, int32_t) { orders::StockListMouseUp(e.Context()); }, 0},
-        {ExecuteButton, page::Publicity, nullptr,
+        {ExecuteButton, page::Publicity, std::nullopt,
          [](Engine& e, int32_t) {
              orders::GetNewOrders(e.Context());
              e.ShowMainAndRun();
@@ -81,7 +81,7 @@ void AddOrders(std::vector<PlayerAction>& rows) {
 void AddMachinePanels(std::vector<PlayerAction>& rows) {
     for (int32_t place = 1; place <= PlaceCount; ++place) {
         const PanelControls& c = PanelOf(place);
-        const std::pair<const char*, Run> buttons[] = {
+        const std::pair<ControlName, Run> buttons[] = {
             {c.Load, [](Engine& e, int32_t p) { machines::LoadJob(e.Context(), p); }},
             {c.Start, [](Engine& e, int32_t p) { machines::StartMachine(e.Context(), p); }},
             {c.Stop, [](Engine& e, int32_t p) { machines::StopMachine(e.Context(), p); }},
@@ -104,16 +104,16 @@ void AddShops(std::vector<PlayerAction>& rows) {
                         },
                         model});
     for (const control::FoilLot& lot : control::FoilLots)
-        rows.push_back({lot.Button, page::FoilShop, nullptr,
+        rows.push_back({lot.Button, page::FoilShop, std::nullopt,
                         [](Engine& e, int32_t rolls) { shops::BuyFoilLot(e.Context(), rolls); },
                         lot.Rolls});
-    rows.push_back({control::PromoBuyButton, page::FoilShop, nullptr,
+    rows.push_back({control::PromoBuyButton, page::FoilShop, std::nullopt,
                     [](Engine& e, int32_t) { shops::BuyPromo(e.Context()); }, 0});
     for (int32_t building = 1; building <= BuildingCount; ++building)
-        rows.push_back({BuildingControlsOf(building).Picture, page::Building, nullptr,
+        rows.push_back({BuildingControlsOf(building).Picture, page::Building, std::nullopt,
                         [](Engine& e, int32_t b) { shops::ChooseHouse(e.Context(), b); },
                         building});
-    rows.push_back({control::HireButton, page::Building, nullptr,
+    rows.push_back({control::HireButton, page::Building, std::nullopt,
                     [](Engine& e, int32_t) {
                         if (shops::Hire(e.Context()))
                             e.ShowMainAndRun();
@@ -123,10 +123,10 @@ void AddShops(std::vector<PlayerAction>& rows) {
 
 void AddLevels(std::vector<PlayerAction>& rows) {
     for (int32_t level = 1; level <= LevelCount; ++level)
-        rows.push_back({LevelOf(level).Button, page::Levels, nullptr,
+        rows.push_back({LevelOf(level).Button, page::Levels, std::nullopt,
                         [](Engine& e, int32_t n) { e.StartLevel(n); }, level});
     for (int32_t d = 1; d <= 3; ++d)
-        rows.push_back({control::DifficultyPictures[d], page::Levels, nullptr,
+        rows.push_back({control::DifficultyPictures[d], page::Levels, std::nullopt,
                         [](Engine& e, int32_t n) { e.ChooseDifficulty(n); }, d});
 }
 
@@ -145,9 +145,9 @@ const std::vector<PlayerAction>& PlayerActions() {
     return rows;
 }
 
-const PlayerAction* FindPlayerAction(const char* control) {
+const PlayerAction* FindPlayerAction(ControlName control) {
     for (const PlayerAction& row : PlayerActions())
-        if (std::strcmp(row.Control, control) == 0)
+        if (row.Control == control)
             return &row;
     return nullptr;
 }
@@ -156,10 +156,10 @@ void Press(Engine& engine, const PlayerAction& action) {
     RunAtBoundary(engine.Context(), [&] { action.Run(engine, action.Argument); });
 }
 
-void RunAction(Engine& engine, const char* control) {
+void RunAction(Engine& engine, ControlName control) {
     const PlayerAction* action = FindPlayerAction(control);
     if (!action)
-        throw IndexError(std::string("no action for ") + control);
+        throw IndexError(std::string("no action for ") + control.c_str());
     action->Run(engine, action->Argument);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/ControlName.h"
+
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace rollopack {
@@ -11,9 +14,9 @@ class Engine;
 // control and its action. The window wires its widgets from these rows, the
 // script driver and the soak press them, the binding walk checks them.
 struct PlayerAction {
-    const char* Control; // the control's name, also its widget's object name
-    const char* Page;    // the page it stands on
-    const char* Panel;   // a panel that hides it with itself; nullptr: none
+    ControlName Control;              // also its widget's object name
+    PageName Page;                    // the page it stands on
+    std::optional<ControlName> Panel; // a panel that hides it with itself
     // The action, given Argument: the place, model, building, lot, level or
     // difficulty the control stands for (the control's tag), or 0.
     void (*Run)(Engine& engine, int32_t argument);
@@ -24,13 +27,13 @@ struct PlayerAction {
 const std::vector<PlayerAction>& PlayerActions();
 
 // The row of a control, or nullptr.
-const PlayerAction* FindPlayerAction(const char* control);
+const PlayerAction* FindPlayerAction(ControlName control);
 
 // Presses a row as the window does, at the one boundary.
 void Press(Engine& engine, const PlayerAction& action);
 
 // Runs a control's action with its errors let out, for the callers that handle
 // them themselves. A control without a row throws IndexError.
-void RunAction(Engine& engine, const char* control);
+void RunAction(Engine& engine, ControlName control);
 
 } // namespace rollopack

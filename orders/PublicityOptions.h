@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ControlName.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -8,12 +10,10 @@ namespace rollopack {
 
 // One publicity option, in processing order (also top to bottom on the page).
 struct PublicityOption {
-    const char* CheckBox;
-    const char* Panel;
-    int PanelLeft;
-    int PanelTop;
+    ControlName CheckBox;
+    ControlName Panel;
     const char* Caption; // exact, trailing blanks included
-    const char* PriceLabel;
+    ControlName PriceLabel;
     int32_t Cost;
     // Number of draws: FixedDraws when > 0, else R mod DrawMod + DrawAdd, R in 0..3332.
     int32_t FixedDraws;

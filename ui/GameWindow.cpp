@@ -142,10 +142,10 @@ void GameWindow::WireActions(QWidget* sheet) {
 void GameWindow::Wire(const PlayerAction& action) {
     QWidget* control = screen_->Find(action.Control);
     if (!control) {
-        qCCritical(lcControls) << "no control" << action.Control << "for its action";
+        qCCritical(lcControls) << "no control" << action.Control.c_str() << "for its action";
         return;
     }
-    const std::string click = std::string("click ") + action.Control;
+    const std::string click = std::string("click ") + action.Control.c_str();
     auto press = [this, &action, click] { PressRecorded(action, click); };
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         connect(button, &QAbstractButton::clicked, this, press);
@@ -158,7 +158,7 @@ void GameWindow::Wire(const PlayerAction& action) {
             const QList<QListWidgetItem*> selected = list->selectedItems();
             const int line = selected.isEmpty() ? 0 : list->row(selected.first()) + 1;
             PressRecorded(action,
-                          std::string("select ") + action.Control + " " + std::to_string(line));
+                          std::string("select ") + action.Control.c_str() + " " + std::to_string(line));
         });
     } else {
         qCCritical(lcControls) << "control" << control->objectName() << "cannot be clicked";
@@ -196,13 +196,13 @@ void GameWindow::PressRecorded(const PlayerAction& action, const std::string& li
 void GameWindow::RecordBefore(const PlayerAction* action) {
     // The driver can type only where the player could: on the combo's page,
     // which is not looked at (and so not built) before it is shown.
-    const int comboPage = pages_->PageOf(QString::fromLatin1(control::FoilCombo));
+    const int comboPage = pages_->PageOf(QString::fromLatin1(control::FoilCombo.c_str()));
     auto* combo = pages_->IsBuilt(comboPage)
                       ? qobject_cast<QComboBox*>(screen_->Find(control::FoilCombo))
                       : nullptr;
     if (combo && Reachable(combo) && combo->currentText() != recordedComboText_) {
         recordedComboText_ = combo->currentText();
-        recorder_->Before(std::string("type ") + control::FoilCombo + " " +
+        recorder_->Before(std::string("type ") + control::FoilCombo.c_str() + " " +
                           combo->currentText().toStdString());
     }
     if (!action)

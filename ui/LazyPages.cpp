@@ -15,7 +15,7 @@ LazyPages::LazyPages(QStackedWidget* stack, std::vector<Page> pages, int width, 
     : stack_(stack), pages_(std::move(pages)), onBuilt_(std::move(onBuilt)) {
     for (std::size_t p = 0; p < pages_.size(); ++p) {
         auto* sheet = new QWidget(stack_);
-        sheet->setObjectName(QString::fromLatin1(pages_[p].name));
+        sheet->setObjectName(QString::fromLatin1(pages_[p].name.c_str()));
         sheet->resize(width, height);
         stack_->addWidget(sheet);
         sheets_.push_back(sheet);

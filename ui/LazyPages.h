@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ControlName.h"
 #include "ui/ControlSpec.h"
 #include "ui/PageBuilder.h"
 
@@ -24,7 +25,7 @@ namespace rollopack::ui {
 class LazyPages {
 public:
     struct Page {
-        const char* name;
+        PageName name;
         PageSpec (*spec)();
     };
     using Write = std::function<void(QWidget* control)>;

@@ -29,6 +29,14 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+QString Q(ControlName control) {
+    return QString::fromLatin1(control.c_str());
+}
+
+QString Q(PageName page) {
+    return QString::fromLatin1(page.c_str());
+}
+
 // Whether a control of a page not yet built will be a widget of class W, by
 // the kind its table gives it: a write of the wrong kind is a fault at once.
 template <typename W> bool Makes(Kind kind);
@@ -88,7 +96,7 @@ QWidget* QtScreen::Find(const std::string& control) const {
     return w;
 }
 
-template <typename W> W* QtScreen::As(const std::string& control) const {
+template <typename W> W* QtScreen::As(ControlName control) const {
     QWidget* w = Find(control);
     W* typed = qobject_cast<W*>(w);
     if (!typed)
@@ -97,7 +105,7 @@ template <typename W> W* QtScreen::As(const std::string& control) const {
 }
 
 template <typename W, typename F>
-void QtScreen::Write(const std::string& control, const char* key, F&& write, bool after) {
+void QtScreen::Write(ControlName control, const char* key, F&& write, bool after) {
     const QString name = Q(control);
     const int page = pages_.PageOf(name);
     if (page >= 0 && !pages_.IsBuilt(page)) {
@@ -124,7 +132,7 @@ void QtScreen::Write(const std::string& control, const char* key, F&& write, boo
         write(typed);
 }
 
-void QtScreen::SetText(const std::string& control, const std::string& text) {
+void QtScreen::SetText(ControlName control, const std::string& text) {
     Write<QWidget>(control, "text", [text = Q(text)](QWidget* w) {
         if (auto* label = qobject_cast<TextLabel*>(w))
             label->setCaption(text);
@@ -139,15 +147,15 @@ void QtScreen::SetText(const std::string& control, const std::string& text) {
     });
 }
 
-void QtScreen::SetVisible(const std::string& control, bool visible) {
+void QtScreen::SetVisible(ControlName control, bool visible) {
     Write<QWidget>(control, "visible", [visible](QWidget* w) { w->setHidden(!visible); });
 }
 
-void QtScreen::SetEnabled(const std::string& control, bool enabled) {
+void QtScreen::SetEnabled(ControlName control, bool enabled) {
     Write<QWidget>(control, "enabled", [enabled](QWidget* w) { w->setEnabled(enabled); });
 }
 
-void QtScreen::SetColor(const std::string& control, Rgb color) {
+void QtScreen::SetColor(ControlName control, Rgb color) {
     Write<QWidget>(control, "color", [c = QColor::fromRgb(color)](QWidget* w) { Paint(w, c); });
 }
 
@@ -164,17 +172,17 @@ void QtScreen::Paint(QWidget* w, const QColor& c) {
     }
 }
 
-void QtScreen::SetGaugeMax(const std::string& control, int32_t max) {
+void QtScreen::SetGaugeMax(ControlName control, int32_t max) {
     Write<Gauge>(control, "max", [max](Gauge* gauge) { gauge->setMax(max); });
 }
 
-void QtScreen::SetGaugePos(const std::string& control, int32_t pos) {
+void QtScreen::SetGaugePos(ControlName control, int32_t pos) {
     Write<Gauge>(control, "pos", [pos](Gauge* gauge) { gauge->setPos(pos); });
 }
 
 // The file is read now, on a page not yet built too, so that a picture that
 // cannot be read is reported by the operation that asked for it.
-bool QtScreen::SetPicture(const std::string& control, const std::string& relPath) {
+bool QtScreen::SetPicture(ControlName control, const std::string& relPath) {
     const std::optional<QImage> image = LoadJpegFile(appDir_, Q(relPath));
     if (!image) {
         ClearPicture(control);
@@ -186,34 +194,34 @@ bool QtScreen::SetPicture(const std::string& control, const std::string& relPath
     return true;
 }
 
-void QtScreen::ClearPicture(const std::string& control) {
+void QtScreen::ClearPicture(ControlName control) {
     Write<PictureBox>(control, "picture", [](PictureBox* box) { box->clear(); });
 }
 
-void QtScreen::SetHint(const std::string& control, const std::string& hint) {
+void QtScreen::SetHint(ControlName control, const std::string& hint) {
     Write<QWidget>(control, "hint", [hint = Q(hint)](QWidget* w) { w->setToolTip(hint); });
 }
 
-void QtScreen::SetBlinking(const std::string& control, bool on) {
+void QtScreen::SetBlinking(ControlName control, bool on) {
     Write<BlinkLed>(control, "blinking", [on](BlinkLed* led) { led->setBlinking(on); });
 }
 
-void QtScreen::SetAnimationActive(const std::string& control, bool active) {
+void QtScreen::SetAnimationActive(ControlName control, bool active) {
     Write<FrameAnimation>(control, "active",
                           [active](FrameAnimation* animation) { animation->setActive(active); });
 }
 
-void QtScreen::ClearList(const std::string& control) {
+void QtScreen::ClearList(ControlName control) {
     Write<QListWidget>(control, "lines", [](QListWidget* list) { list->clear(); });
 }
 
-void QtScreen::AddListLine(const std::string& control, const std::string& line) {
+void QtScreen::AddListLine(ControlName control, const std::string& line) {
     // The list keeps itself sorted.
     Write<QListWidget>(
         control, "lines", [line = Q(line)](QListWidget* list) { list->addItem(line); }, true);
 }
 
-std::optional<std::string> QtScreen::SelectedListLine(const std::string& control) const {
+std::optional<std::string> QtScreen::SelectedListLine(ControlName control) const {
     auto* list = As<QListWidget>(control);
     if (!list)
         return std::nullopt;
@@ -223,7 +231,7 @@ std::optional<std::string> QtScreen::SelectedListLine(const std::string& control
     return selected.first()->text().toStdString();
 }
 
-void QtScreen::SetMemoLines(const std::string& control, const std::vector<std::string>& lines) {
+void QtScreen::SetMemoLines(ControlName control, const std::vector<std::string>& lines) {
     QStringList text;
     for (const std::string& line : lines)
         text << Q(line);
@@ -234,21 +242,21 @@ void QtScreen::SetMemoLines(const std::string& control, const std::vector<std::s
     });
 }
 
-bool QtScreen::IsChecked(const std::string& control) const {
+bool QtScreen::IsChecked(ControlName control) const {
     auto* box = As<QCheckBox>(control);
     return box && box->isChecked();
 }
 
-void QtScreen::SetChecked(const std::string& control, bool checked) {
+void QtScreen::SetChecked(ControlName control, bool checked) {
     Write<QCheckBox>(control, "checked", [checked](QCheckBox* box) { box->setChecked(checked); });
 }
 
-std::string QtScreen::ComboText(const std::string& control) const {
+std::string QtScreen::ComboText(ControlName control) const {
     auto* combo = As<QComboBox>(control);
     return combo ? combo->currentText().toStdString() : std::string();
 }
 
-void QtScreen::SetActivePage(const std::string& page) {
+void QtScreen::SetActivePage(PageName page) {
     pages_.Build(pages_.PageOf(Q(page)));
     auto* sheet = stack_->findChild<QWidget*>(Q(page), Qt::FindDirectChildrenOnly);
     if (sheet && stack_->indexOf(sheet) >= 0)

@@ -25,37 +25,37 @@ public:
     // nullptr when there is none.
     QWidget* Find(const std::string& control) const;
 
-    void SetText(const std::string& control, const std::string& text) override;
-    void SetVisible(const std::string& control, bool visible) override;
-    void SetEnabled(const std::string& control, bool enabled) override;
-    void SetColor(const std::string& control, Rgb color) override;
-    void SetGaugeMax(const std::string& control, int32_t max) override;
-    void SetGaugePos(const std::string& control, int32_t pos) override;
-    bool SetPicture(const std::string& control, const std::string& relPath) override;
-    void ClearPicture(const std::string& control) override;
-    void SetHint(const std::string& control, const std::string& hint) override;
-    void SetBlinking(const std::string& control, bool on) override;
-    void SetAnimationActive(const std::string& control, bool active) override;
+    void SetText(ControlName control, const std::string& text) override;
+    void SetVisible(ControlName control, bool visible) override;
+    void SetEnabled(ControlName control, bool enabled) override;
+    void SetColor(ControlName control, Rgb color) override;
+    void SetGaugeMax(ControlName control, int32_t max) override;
+    void SetGaugePos(ControlName control, int32_t pos) override;
+    bool SetPicture(ControlName control, const std::string& relPath) override;
+    void ClearPicture(ControlName control) override;
+    void SetHint(ControlName control, const std::string& hint) override;
+    void SetBlinking(ControlName control, bool on) override;
+    void SetAnimationActive(ControlName control, bool active) override;
 
-    void ClearList(const std::string& control) override;
-    void AddListLine(const std::string& control, const std::string& line) override;
-    std::optional<std::string> SelectedListLine(const std::string& control) const override;
+    void ClearList(ControlName control) override;
+    void AddListLine(ControlName control, const std::string& line) override;
+    std::optional<std::string> SelectedListLine(ControlName control) const override;
 
-    void SetMemoLines(const std::string& control, const std::vector<std::string>& lines) override;
-    bool IsChecked(const std::string& control) const override;
-    void SetChecked(const std::string& control, bool checked) override;
-    std::string ComboText(const std::string& control) const override;
+    void SetMemoLines(ControlName control, const std::vector<std::string>& lines) override;
+    bool IsChecked(ControlName control) const override;
+    void SetChecked(ControlName control, bool checked) override;
+    std::string ComboText(ControlName control) const override;
 
-    void SetActivePage(const std::string& page) override;
+    void SetActivePage(PageName page) override;
     std::string ActivePage() const override;
     void CloseWindow() override;
 
 private:
-    template <typename W> W* As(const std::string& control) const;
+    template <typename W> W* As(ControlName control) const;
     static void Paint(QWidget* w, const QColor& c);
     // Applies a write to a control of kind W now, or keeps it for its page.
     template <typename W, typename F>
-    void Write(const std::string& control, const char* key, F&& write, bool after = false);
+    void Write(ControlName control, const char* key, F&& write, bool after = false);
 
     QWidget* window_;
     QStackedWidget* stack_;

@@ -73,7 +73,7 @@ protected:
     // ($250, 15 days, F500); its four other draws hit items of other kinds.
     void MakeHairDryerOffer() {
         engine.Navigate(NavButton::Publicity);
-        screen.SetChecked("CheckBox3", true);
+        screen["CheckBox3"].checked = true;
         random.queued = {3, 9, 0, 0, 0, 0, 0, 0};
         Act(control::ExecuteButton);
         ASSERT_TRUE(random.queued.empty());

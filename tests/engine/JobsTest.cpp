@@ -271,7 +271,7 @@ TEST_F(JobsTest, TakeBackRefusalsComeInOrderAndChangeNothing) {
 TEST_F(JobsTest, TakeBackOfARunningMachineReturnsTheRestAsTheLastEntry) {
     SetStock({Job(100), Job(200)});
     SelectLine(1);
-    const std::string selected = *screen.SelectedListLine("ListBox1");
+    const std::string selected = *screen.SelectedListLine(control::StockList);
     PutJob(1, Job(500, 3, 2, 7, 900), 390);
     machines::StartMachine(game, 1);
     S().FoilStock[3] = 4;
@@ -292,7 +292,7 @@ TEST_F(JobsTest, TakeBackOfARunningMachineReturnsTheRestAsTheLastEntry) {
 
     EXPECT_EQ(Control("ListBox1").lines.size(), 3u);
     EXPECT_TRUE(ListHas(display::StockLine(game, 3)));
-    EXPECT_EQ(screen.SelectedListLine("ListBox1"), selected);
+    EXPECT_EQ(screen.SelectedListLine(control::StockList), selected);
 
     // The cleared look: the gauge keeps its maximum, take back stays enabled.
     EXPECT_EQ(Control("Image39").picture, "60.jpg");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/Controls.h"
 #include "display/MachineDisplay.h"
 #include "display/PanelControls.h"
 #include "tests/support/EngineFixture.h"
@@ -15,7 +16,7 @@ protected:
     MachineFixture() { StartUp(); }
 
     MachineSlot& Slot(int32_t place) { return S().Slots[place]; }
-    const FakeControl& Control(const char* name) { return screen[name]; }
+    const FakeControl& Control(const std::string& name) { return screen[name]; }
     static const PanelControls& Panel(int32_t place) { return PanelOf(place); }
 
     // A machine as BUY leaves it, shown on its panel.
@@ -50,8 +51,8 @@ protected:
             const int32_t k = ++S().StockCount;
             S().Stock[k] = order;
             S().StockTotal += order.Qty;
-            screen.AddListLine("ListBox1", (k < 10 ? "0" : "") + std::to_string(k) + ". " +
-                                               std::to_string(order.Qty) + " things");
+            screen.AddListLine(control::StockList, (k < 10 ? "0" : "") + std::to_string(k) + ". " +
+                                                       std::to_string(order.Qty) + " things");
         }
     }
 

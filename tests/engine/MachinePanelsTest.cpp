@@ -16,9 +16,9 @@ protected:
         EXPECT_EQ(Control(p.MachinePicture).hint, "");
         EXPECT_EQ(Control(p.ConditionGauge).gaugeMax, 100);
         EXPECT_EQ(Control(p.ConditionGauge).gaugePos, 100);
-        for (const char* button : {p.Load, p.Start, p.Stop})
+        for (ControlName button : {p.Load, p.Start, p.Stop})
             EXPECT_FALSE(Control(button).visible) << button;
-        for (const char* button : {p.Repair, p.Sell, p.Destroy})
+        for (ControlName button : {p.Repair, p.Sell, p.Destroy})
             EXPECT_FALSE(Control(button).enabled) << button;
     }
 
@@ -39,7 +39,7 @@ TEST(PanelControlsTest, EveryControlNameIsUsedOnce) {
     int count = 0;
     for (int32_t place = 1; place <= 8; ++place) {
         const PanelControls& p = PanelOf(place);
-        for (const char* name : {p.Panel, p.MachinePicture, p.ConditionGauge, p.Load, p.Start,
+        for (ControlName name : {p.Panel, p.MachinePicture, p.ConditionGauge, p.Load, p.Start,
                                  p.Stop, p.Led, p.Repair, p.Sell, p.Destroy, p.JobPicture,
                                  p.FoilLabel, p.ToDo, p.Done, p.JobGauge, p.TakeBack}) {
             names.insert(name);
@@ -47,19 +47,6 @@ TEST(PanelControlsTest, EveryControlNameIsUsedOnce) {
         }
     }
     EXPECT_EQ(names.size(), static_cast<std::size_t>(count));
-}
-
-TEST(PanelControlsTest, PanelsStandInTwoColumnsOddPlacesLeft) {
-    for (int32_t place = 1; place <= 8; place += 2) {
-        const PanelControls& left = PanelOf(place);
-        const PanelControls& right = PanelOf(place + 1);
-        EXPECT_LT(left.Left, right.Left) << place;
-        EXPECT_EQ(left.Top, right.Top) << place;
-        EXPECT_EQ(left.Left, PanelOf(1).Left) << place;
-        if (place > 1) {
-            EXPECT_GT(left.Top, PanelOf(place - 2).Top) << place;
-        }
-    }
 }
 
 TEST(PanelControlsTest, PlaceOutsideOneToEightThrows) {

@@ -1,4 +1,5 @@
 #include "orders/OrderBoard.h"
+#include "display/Controls.h"
 #include "display/OrderDisplay.h"
 #include "display/Pictures.h"
 #include "tests/support/EngineFixture.h"
@@ -20,7 +21,7 @@ protected:
         S().House = 0;
         S().StockCount = 0;
         S().StockTotal = 0;
-        screen.ClearList("ListBox1");
+        screen.ClearList(control::StockList);
         dialogs.log.clear();
     }
 

@@ -34,7 +34,7 @@ protected:
         random.ranges.clear();
     }
 
-    void Tick(const char* checkBox) { screen[checkBox].checked = true; }
+    void Tick(const std::string& checkBox) { screen[checkBox].checked = true; }
 
     void Queue(std::initializer_list<int32_t> draws) {
         random.queued.insert(random.queued.end(), draws);
@@ -64,12 +64,6 @@ TEST(WidthToFoilnr, MapsFoilWidthsAndEverythingElseToF200) {
                  {1200, 8}, {250, 1}, {0, 1},   {700, 1}, {-300, 1}, {Max32, 1}};
     for (const auto& c : cases)
         EXPECT_EQ(rollopack::WidthToFoilnr(c.width), c.foil) << "width " << c.width;
-}
-
-TEST(PublicityOptionsTable, RunsInPageOrderTopToBottom) {
-    for (std::size_t i = 1; i < PublicityOptionCount; ++i)
-        EXPECT_GT(PublicityOptions()[i].PanelTop, PublicityOptions()[i - 1].PanelTop)
-            << PublicityOptions()[i].CheckBox;
 }
 
 TEST_F(PublicityTest, EveryTickedOptionIsPaidOnceAndUnticked) {

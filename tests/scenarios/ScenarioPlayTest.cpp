@@ -124,7 +124,7 @@ private:
         if (WorkLeft() == 0 && !plan_.publicity.boxes.empty() &&
             Spendable() >= plan_.publicity.cost) {
             for (const char* box : plan_.publicity.boxes)
-                screen_.SetChecked(box, true);
+                screen_[box].checked = true;
             RunAction(engine_, control::ExecuteButton);
             Accept();
         }

@@ -83,10 +83,10 @@ bool IsLevelButton(const std::string& control) {
 void AddPlayerActions(std::vector<Action>& all) {
     for (const PlayerAction& row : PlayerActions()) {
         Action a;
-        a.name = std::string("click ") + row.Control;
-        a.page = row.Page;
+        a.name = std::string("click ") + row.Control.c_str();
+        a.page = row.Page.c_str();
         a.control = row.Control;
-        a.parent = row.Panel ? row.Panel : "";
+        a.parent = row.Panel ? std::string(*row.Panel) : "";
         a.seldom = a.control == control::ExitButton || a.control == control::MenuButton ||
                    a.control == control::FreeGameButton || IsLevelButton(a.control);
         a.run = [&row](Game& g) { rollopack::Press(g.engine, row); };
@@ -97,8 +97,8 @@ void AddPlayerActions(std::vector<Action>& all) {
 void AddPublicityBoxes(std::vector<Action>& all) {
     for (const PublicityOption& option : PublicityOptions()) {
         Action a;
-        a.name = std::string("toggle ") + option.CheckBox;
-        a.page = page::Publicity;
+        a.name = std::string("toggle ") + option.CheckBox.c_str();
+        a.page = page::Publicity.c_str();
         a.control = option.CheckBox;
         a.parent = option.Panel;
         a.run = [box = std::string(option.CheckBox)](Game& g) {
@@ -115,7 +115,7 @@ void AddStockLines(std::vector<Action>& all) {
     for (std::size_t line : {0, 1, 2, 3, 5, 12, 60, 99}) {
         Action a;
         a.name = "select ListBox1 " + std::to_string(line);
-        a.page = release->Page;
+        a.page = release->Page.c_str();
         a.control = control::StockList;
         a.run = [line, release](Game& g) {
             const std::size_t count = g.screen[control::StockList].lines.size();
@@ -131,7 +131,7 @@ void AddFoilCombo(std::vector<Action>& all) {
                              "F800 - $20", "F1000 - $22", "F1200 - $25", "", "x", "F12"}) {
         Action a;
         a.name = std::string("type ComboBox1 ") + text;
-        a.page = page::FoilShop;
+        a.page = page::FoilShop.c_str();
         a.control = control::FoilCombo;
         a.run = [t = std::string(text)](Game& g) { g.screen.comboText = t; };
         all.push_back(a);

@@ -60,11 +60,11 @@ int Index(const std::string& name) {
     return it->second;
 }
 
-int Click(const char* control) {
-    return Index(std::string("click ") + control);
+int Click(ControlName control) {
+    return Index(std::string("click ") + control.c_str());
 }
 
-const char* BackFrom(const std::string& from) {
+ControlName BackFrom(const std::string& from) {
     if (from == page::Shop)
         return control::BackFromShopButton;
     if (from == page::Publicity)
@@ -78,7 +78,7 @@ const char* BackFrom(const std::string& from) {
     return control::ContinueButton;
 }
 
-const char* WayTo(const std::string& to) {
+ControlName WayTo(const std::string& to) {
     if (to == page::Shop)
         return control::MachineShopButton;
     if (to == page::Publicity)
@@ -108,7 +108,7 @@ bool Fits(const MachineModel& model, int32_t foil) {
 
 } // namespace
 
-std::optional<int> Planner::Toward(const Game& game, const char* page) {
+std::optional<int> Planner::Toward(const Game& game, PageName page) {
     const std::string& here = game.screen.activePage;
     if (here == page)
         return std::nullopt;
@@ -117,7 +117,7 @@ std::optional<int> Planner::Toward(const Game& game, const char* page) {
     return Click(WayTo(page));
 }
 
-std::optional<int> Planner::On(const Game& game, const char* page, int action) {
+std::optional<int> Planner::On(const Game& game, PageName page, int action) {
     if (auto step = Toward(game, page))
         return step;
     return action;
@@ -333,7 +333,7 @@ std::optional<int> Planner::Publicity(const Game& game) {
     for (std::size_t o = 0; o < options; ++o) {
         const PublicityOption& option = PublicityOptions()[o];
         if (!game.screen.IsChecked(option.CheckBox))
-            return Index(std::string("toggle ") + option.CheckBox);
+            return Index(std::string("toggle ") + option.CheckBox.c_str());
         cost += option.Cost;
     }
     if (auto money = Afford(game, cost))
@@ -360,7 +360,7 @@ std::optional<int> Planner::Fill(const Game& game) {
         return step;
     for (const PublicityOption& option : PublicityOptions())
         if (game.screen.IsChecked(option.CheckBox))
-            return Index(std::string("toggle ") + option.CheckBox);
+            return Index(std::string("toggle ") + option.CheckBox.c_str());
     return Click(control::ExecuteButton);
 }
 

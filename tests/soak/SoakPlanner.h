@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ControlName.h"
 #include "tests/soak/SoakGame.h"
 
 #include <cstdint>
@@ -31,9 +32,9 @@ private:
     std::optional<int> FoilFor(const Game& game, int32_t foil, int32_t rolls);
     std::optional<int> BuyMachine(const Game& game);
     // The next step on the way to page, or nullopt when there.
-    std::optional<int> Toward(const Game& game, const char* page);
+    std::optional<int> Toward(const Game& game, PageName page);
     // Goes to page and presses what is there to press.
-    std::optional<int> On(const Game& game, const char* page, int action);
+    std::optional<int> On(const Game& game, PageName page, int action);
     // Ctrl+F9 until cost can be paid.
     std::optional<int> Afford(const Game& game, int64_t cost);
 

@@ -1,5 +1,8 @@
 // Start-up builds and decodes only the title page; every other page decodes its
 // own when first shown, and what it shows is the same as if decoded at once.
+#include "display/Controls.h"
+#include "display/Pages.h"
+#include "display/PanelControls.h"
 #include "ui/GameWindow.h"
 #include "ui/TextLabel.h"
 #include "ui/widgets/FrameAnimation.h"
@@ -72,8 +75,9 @@ TEST_F(LazyPicturesTest, APictureDecodedTwiceIsHeldOnce) {
 }
 
 TEST_F(LazyPicturesTest, APictureTheGameLoadedBeforeThePageShowsIsKept) {
-    ASSERT_TRUE(form->screen().SetPicture("Image38", "60.jpg"));
-    form->screen().ClearPicture("Image46");
+    // As the game would load them; the game itself leaves these two alone.
+    ASSERT_TRUE(form->screen().SetPicture(ControlName("Image38"), "60.jpg"));
+    form->screen().ClearPicture(ControlName("Image46"));
     ShowPage("TabSheet6");
     EXPECT_EQ(Picture("Image38")->source(), QStringLiteral("60.jpg"));
     EXPECT_EQ(Picture("Image38")->image().size(), QSize(60, 60));
@@ -93,19 +97,19 @@ TEST_F(LazyPicturesTest, OnlyTheTitlePageIsBuiltAtStart) {
 // kind winning, and the list's lines add up after its last clearing.
 TEST_F(LazyPicturesTest, KeptWritesArriveInTheirOrderWhenThePageIsBuilt) {
     QtScreen& screen = form->screen();
-    screen.SetText("Label143", "first");
-    screen.SetText("Label143", "$ 1");
-    screen.SetGaugeMax("Gauge16", 10);
-    screen.SetGaugePos("Gauge16", 7);
-    screen.ClearList("ListBox1");
-    screen.AddListLine("ListBox1", "gone");
-    screen.ClearList("ListBox1");
-    screen.AddListLine("ListBox1", "b");
-    screen.AddListLine("ListBox1", "a");
-    screen.SetVisible("Panel29", true);
+    screen.SetText(control::MainBalance, "first");
+    screen.SetText(control::MainBalance, "$ 1");
+    screen.SetGaugeMax(control::DayGauge, 10);
+    screen.SetGaugePos(control::DayGauge, 7);
+    screen.ClearList(control::StockList);
+    screen.AddListLine(control::StockList, "gone");
+    screen.ClearList(control::StockList);
+    screen.AddListLine(control::StockList, "b");
+    screen.AddListLine(control::StockList, "a");
+    screen.SetVisible(PanelOf(1).Panel, true);
     ASSERT_TRUE(form->pageControl()->widget(1)->children().isEmpty());
 
-    screen.SetActivePage("TabSheet2");
+    screen.SetActivePage(page::Main);
     EXPECT_EQ(qobject_cast<TextLabel*>(screen.Find("Label143"))->text(), QStringLiteral("$ 1"));
     auto* gauge = qobject_cast<Gauge*>(screen.Find("Gauge16"));
     EXPECT_EQ(gauge->max(), 10);

@@ -49,7 +49,7 @@ protected:
 
     // Presses a control through its row of the player actions, as the window
     // does, but lets its errors out to the test.
-    void Act(const char* control) { RunAction(engine, control); }
+    void Act(ControlName control) { RunAction(engine, control); }
 
     static std::filesystem::path NewAppDir() {
         static int counter = 0;

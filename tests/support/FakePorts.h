@@ -43,28 +43,26 @@ public:
 
     FakeControl& operator[](const std::string& name) { return controls[name]; }
 
-    void SetText(const std::string& c, const std::string& t) override { controls[c].text = t; }
-    void SetVisible(const std::string& c, bool v) override { controls[c].visible = v; }
-    void SetEnabled(const std::string& c, bool e) override { controls[c].enabled = e; }
-    void SetColor(const std::string& c, Rgb color) override { controls[c].color = color; }
-    void SetGaugeMax(const std::string& c, int32_t m) override { controls[c].gaugeMax = m; }
-    void SetGaugePos(const std::string& c, int32_t p) override { controls[c].gaugePos = p; }
-    bool SetPicture(const std::string& c, const std::string& relPath) override {
+    void SetText(ControlName c, const std::string& t) override { controls[c].text = t; }
+    void SetVisible(ControlName c, bool v) override { controls[c].visible = v; }
+    void SetEnabled(ControlName c, bool e) override { controls[c].enabled = e; }
+    void SetColor(ControlName c, Rgb color) override { controls[c].color = color; }
+    void SetGaugeMax(ControlName c, int32_t m) override { controls[c].gaugeMax = m; }
+    void SetGaugePos(ControlName c, int32_t p) override { controls[c].gaugePos = p; }
+    bool SetPicture(ControlName c, const std::string& relPath) override {
         const bool ok = missingPictures.count(relPath) == 0;
         controls[c].picture = ok ? relPath : "";
         return ok;
     }
-    void ClearPicture(const std::string& c) override { controls[c].picture.clear(); }
-    void SetHint(const std::string& c, const std::string& h) override { controls[c].hint = h; }
-    void SetBlinking(const std::string& c, bool on) override { controls[c].blinking = on; }
-    void SetAnimationActive(const std::string& c, bool a) override {
-        controls[c].animationActive = a;
-    }
-    void ClearList(const std::string& c) override {
+    void ClearPicture(ControlName c) override { controls[c].picture.clear(); }
+    void SetHint(ControlName c, const std::string& h) override { controls[c].hint = h; }
+    void SetBlinking(ControlName c, bool on) override { controls[c].blinking = on; }
+    void SetAnimationActive(ControlName c, bool a) override { controls[c].animationActive = a; }
+    void ClearList(ControlName c) override {
         controls[c].lines.clear();
         controls[c].selected.reset();
     }
-    void AddListLine(const std::string& c, const std::string& line) override {
+    void AddListLine(ControlName c, const std::string& line) override {
         auto& control = controls[c];
         std::optional<std::string> selectedLine;
         if (control.selected)
@@ -76,7 +74,7 @@ public:
                 std::find(control.lines.begin(), control.lines.end(), *selectedLine) -
                 control.lines.begin());
     }
-    std::optional<std::string> SelectedListLine(const std::string& c) const override {
+    std::optional<std::string> SelectedListLine(ControlName c) const override {
         auto it = controls.find(c);
         if (it == controls.end() || !it->second.selected)
             return std::nullopt;
@@ -87,16 +85,16 @@ public:
         auto& control = controls[c];
         control.selected = n == 0 ? std::nullopt : std::optional<std::size_t>(n - 1);
     }
-    void SetMemoLines(const std::string& c, const std::vector<std::string>& lines) override {
+    void SetMemoLines(ControlName c, const std::vector<std::string>& lines) override {
         controls[c].lines = lines;
     }
-    bool IsChecked(const std::string& c) const override {
+    bool IsChecked(ControlName c) const override {
         auto it = controls.find(c);
         return it != controls.end() && it->second.checked;
     }
-    void SetChecked(const std::string& c, bool checked) override { controls[c].checked = checked; }
-    std::string ComboText(const std::string&) const override { return comboText; }
-    void SetActivePage(const std::string& p) override { activePage = p; }
+    void SetChecked(ControlName c, bool checked) override { controls[c].checked = checked; }
+    std::string ComboText(ControlName) const override { return comboText; }
+    void SetActivePage(PageName p) override { activePage = p; }
     std::string ActivePage() const override { return activePage; }
     void CloseWindow() override { closed = true; }
 };

@@ -13,6 +13,7 @@
 #include "tests/support/WindowFixture.h"
 #include "ui/widgets/PictureBox.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -49,7 +50,7 @@ public:
     const GameFolder& Folder() const { return folder; }
 
     void Page(const char* sheet, bool clockOn) {
-        form->screen().SetActivePage(sheet);
+        form->screen().SetActivePage(PageName(sheet));
         if (clockOn)
             form->clock().Enable();
         else
@@ -185,7 +186,7 @@ void AddOrdersAndShops(std::vector<WalkRow>& rows) {
                     [](Walk& w) {
                         w.Workshop();
                         w.Page("TabSheet4", false);
-                        w.Game().Context().screen.SetChecked("CheckBox1", true);
+                        w.Control<QCheckBox>("CheckBox1")->setChecked(true);
                     },
                     [](Walk& w) {
                         EXPECT_LT(w.State().Saldo, 1000000);

@@ -1,3 +1,5 @@
+#include "display/PanelControls.h"
+#include "orders/PublicityOptions.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/WindowPlacement.h"
 #include "ui/widgets/PictureBox.h"
@@ -183,8 +185,11 @@ TEST_F(WindowTest, AFailedTickLeavesTheClockRunningAndLetsNoTickInMeanwhile) {
 }
 
 TEST_F(WindowTest, AControlTheGameNamesAndTheWindowLacksEndsTheTests) {
-    EXPECT_DEATH(form->screen().SetText("Label9999", "x"), "control fault: .*Label9999");
-    EXPECT_DEATH(form->screen().SetGaugePos("Label143", 1), "control fault: .*Label143");
+    // Names made here by hand: the game's own constants all stand in the window.
+    EXPECT_DEATH(form->screen().SetText(ControlName("Label9999"), "x"),
+                 "control fault: .*Label9999");
+    EXPECT_DEATH(form->screen().SetGaugePos(ControlName("Label143"), 1),
+                 "control fault: .*Label143");
 }
 
 // The set-up runs after the window is shown and before any input is handled,
@@ -231,6 +236,29 @@ TEST_F(FirstInputTest, TheSetUpRunsRightAfterTheWindowIsShown) {
     EXPECT_FALSE(form->activated());
     QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(form->activated());
+}
+
+TEST_F(WindowTest, PublicityOptionsStandInProcessingOrderTopToBottom) {
+    for (std::size_t i = 1; i < PublicityOptionCount; ++i) {
+        const PublicityOption& option = PublicityOptions()[i];
+        EXPECT_GT(Find(option.Panel.c_str())->y(),
+                  Find(PublicityOptions()[i - 1].Panel.c_str())->y())
+            << option.CheckBox.c_str();
+    }
+}
+
+TEST_F(WindowTest, MachinePanelsStandInTwoColumnsOddPlacesLeft) {
+    const QWidget* first = Find(PanelOf(1).Panel.c_str());
+    for (int32_t place = 1; place <= PlaceCount; place += 2) {
+        const QWidget* left = Find(PanelOf(place).Panel.c_str());
+        const QWidget* right = Find(PanelOf(place + 1).Panel.c_str());
+        EXPECT_LT(left->x(), right->x()) << place;
+        EXPECT_EQ(left->y(), right->y()) << place;
+        EXPECT_EQ(left->x(), first->x()) << place;
+        if (place > 1) {
+            EXPECT_GT(left->y(), Find(PanelOf(place - 2).Panel.c_str())->y()) << place;
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "display/Pages.h"
 #include "ui/pages/PageFurniture.h"
 
+#include <array>
 #include <string>
 
 namespace rollopack::ui {
@@ -16,23 +17,40 @@ constexpr Color DetailColor = 0xC9935C;
 constexpr Color MarkColor = 0xD09F6F;
 constexpr Color HireColor = 0xD9B38C;
 
+// Each building's picture and its mark, three rows of two. The mark of building 6
+// stands 4 pixels higher than that of 5.
+struct BuildingPlace {
+    Position picture;
+    Position mark;
+};
+constexpr OneBased<BuildingPlace, BuildingCount> BuildingPlaces =
+    std::array<BuildingPlace, BuildingCount>{{
+        {{36, 76}, {88, 148}},
+        {{260, 76}, {312, 148}},
+        {{36, 248}, {88, 316}},
+        {{260, 248}, {312, 316}},
+        {{36, 420}, {88, 496}},
+        {{260, 420}, {312, 492}},
+    }};
+
 // Building b's picture (Tag b) with its NOT FREE mark over it, hidden until a
 // level takes the building away.
 PageSpec BuildingPicture(int building) {
     const BuildingControls& c = BuildingControlsOf(building);
+    const BuildingPlace& at = BuildingPlaces[building];
     return {
         {.kind = Kind::Picture,
          .name = c.Picture,
-         .left = c.Left,
-         .top = c.Top,
+         .left = at.picture.left,
+         .top = at.picture.top,
          .width = 213,
          .height = 160,
          .tag = building,
          .picture = ":/pictures/house/bh" + std::to_string(building) + ".jpg"},
         {.kind = Kind::Label,
          .name = c.Mark,
-         .left = c.MarkLeft,
-         .top = c.MarkTop,
+         .left = at.mark.left,
+         .top = at.mark.top,
          .width = 117,
          .height = 24,
          .caption = " NOT FREE ",
@@ -45,7 +63,7 @@ PageSpec BuildingPicture(int building) {
     };
 }
 
-ControlSpec DetailLabel(const char* name, int left, int top, const char* caption, int fontSize) {
+ControlSpec DetailLabel(ControlName name, int left, int top, const char* caption, int fontSize) {
     return {.kind = Kind::Label,
             .name = name,
             .parent = "Panel28",
@@ -81,7 +99,7 @@ PageSpec DetailPanel() {
         DetailLabel(control::HouseStorage, 120, 328, "Magazin for 10,000 pieces", 16),
         DetailLabel(control::HouseRent, 132, 360, "$1,500 per month", 21),
         {.kind = Kind::ColorButton,
-         .name = "ColorButton9",
+         .name = control::HireButton,
          .parent = "Panel28",
          .left = 164,
          .top = 448,

@@ -7,6 +7,7 @@
 #include "display/Pages.h"
 #include "ui/pages/PageFurniture.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,25 @@ constexpr Color ShopColor = 0xC4683C;
 constexpr Color StockColor = 0xCE9B00;
 constexpr const char* FoilRolls = ":/pictures/foilrolls.jpg";
 
+// Each foil's name label in the stock table, two rows of four: F200..F500 above
+// F600..F1200. Its value label sits 16 pixels below.
+constexpr OneBased<Position, FoilCount> FoilCellPlaces = std::array<Position, FoilCount>{{
+    {556, 4},
+    {604, 4},
+    {652, 4},
+    {700, 4},
+    {556, 40},
+    {604, 40},
+    {652, 40},
+    {700, 40},
+}};
+
 void Append(PageSpec& spec, PageSpec rows) {
     for (ControlSpec& row : rows)
         spec.push_back(std::move(row));
 }
 
-ControlSpec BuyButton(const char* name, int left, int top, int width, int height,
+ControlSpec BuyButton(ControlName name, int left, int top, int width, int height,
                       const char* caption, int tag) {
     return {.kind = Kind::ColorButton,
             .name = name,
@@ -62,10 +76,11 @@ PageSpec StockTable() {
     };
     for (int f = 1; f <= FoilCount; ++f) {
         const FoilCell& cell = FoilCellOf(f);
+        const Position at = FoilCellPlaces[f];
         spec.push_back({.kind = Kind::Label,
                         .name = cell.ShopName,
-                        .left = cell.ShopLeft,
-                        .top = cell.ShopTop,
+                        .left = at.left,
+                        .top = at.top,
                         .width = 40,
                         .height = 15,
                         .caption = Foils()[f].Name,
@@ -75,8 +90,8 @@ PageSpec StockTable() {
                         .align = Align::Center});
         spec.push_back({.kind = Kind::Label,
                         .name = cell.ShopValue,
-                        .left = cell.ShopLeft,
-                        .top = cell.ShopTop + 16,
+                        .left = at.left,
+                        .top = at.top + 16,
                         .width = 40,
                         .height = 15,
                         .caption = "0",
@@ -152,7 +167,7 @@ PageSpec Promotion() {
          .align = Align::Center,
          .valign = VAlign::Center,
          .wordWrap = true},
-        BuyButton("ColorButton15", 449, 544, 81, 25, "BUY", 0),
+        BuyButton(control::PromoBuyButton, 449, 544, 81, 25, "BUY", 0),
     };
 }
 

@@ -90,7 +90,7 @@ PageSpec LevelsPage() {
     for (std::size_t i = 0; i < Selectors.size(); ++i)
         spec.push_back(SelectorPicture(i));
     spec.push_back({.kind = Kind::ColorButton,
-                    .name = "ColorButton70",
+                    .name = control::LevelsMenuButton,
                     .left = 430,
                     .top = 532,
                     .width = 126,

@@ -1,6 +1,7 @@
 #include "ui/pages/Pages.h"
 
 #include "core/Catalogs.h"
+#include "core/GameState.h"
 #include "display/Controls.h"
 #include "display/FoilCells.h"
 #include "display/PanelControls.h"
@@ -17,12 +18,37 @@ constexpr Color StockBlue = 0xDCEEF8;
 constexpr Color PanelGrey = 0xE9E9E9;
 constexpr Color ButtonGrey = 0xE4E4E4;
 
+// Each foil's name label in the foil table, two rows of four: F200..F500 above
+// F600..F1200. Its value label sits 16 pixels below.
+constexpr OneBased<Position, FoilCount> FoilCellPlaces = std::array<Position, FoilCount>{{
+    {520, 12},
+    {568, 12},
+    {616, 12},
+    {664, 12},
+    {520, 48},
+    {568, 48},
+    {616, 48},
+    {664, 48},
+}};
+
+// The eight machine panels in two columns and four rows, odd places on the left.
+constexpr OneBased<Position, PlaceCount> MachinePanelPlaces = std::array<Position, PlaceCount>{{
+    {176, 108},
+    {572, 108},
+    {176, 232},
+    {572, 232},
+    {176, 356},
+    {572, 356},
+    {176, 480},
+    {572, 480},
+}};
+
 void Append(PageSpec& spec, PageSpec rows) {
     for (ControlSpec& row : rows)
         spec.push_back(std::move(row));
 }
 
-ControlSpec NavButton(const char* name, int left, int top, int width, const char* caption) {
+ControlSpec NavButton(ControlName name, int left, int top, int width, const char* caption) {
     return {.kind = Kind::ColorButton,
             .name = name,
             .left = left,
@@ -47,11 +73,11 @@ PageSpec Header() {
          .color = 0xEECA93,
          .endColor = 0x704A12,
          .diagonal = true},
-        NavButton("ColorButton1", 177, 8, 136, "WRAP ROLL SHOP"),
-        NavButton("ColorButton3", 177, 32, 136, "MACHINERY SHOP"),
-        NavButton("ColorButton52", 177, 56, 136, "MAKE PUBLICITY"),
-        NavButton("ColorButton2", 177, 80, 136, "ANOTHER BUIDING"),
-        NavButton("ColorButton53", 824, 76, 126, "MENU"),
+        NavButton(control::FoilShopButton, 177, 8, 136, "WRAP ROLL SHOP"),
+        NavButton(control::MachineShopButton, 177, 32, 136, "MACHINERY SHOP"),
+        NavButton(control::PublicityButton, 177, 56, 136, "MAKE PUBLICITY"),
+        NavButton(control::BuildingButton, 177, 80, 136, "ANOTHER BUIDING"),
+        NavButton(control::MenuButton, 824, 76, 126, "MENU"),
         BalanceLabel(control::MainBalance, 809, 4, 147),
         {.kind = Kind::Label,
          .name = control::DayLabel,
@@ -126,7 +152,7 @@ PageSpec StockList() {
     };
 }
 
-ControlSpec BoardLabel(const char* name, int left, int top, int width, int height, int fontSize,
+ControlSpec BoardLabel(ControlName name, int left, int top, int width, int height, int fontSize,
                        bool bold) {
     return {.kind = Kind::Label,
             .name = name,
@@ -140,7 +166,7 @@ ControlSpec BoardLabel(const char* name, int left, int top, int width, int heigh
             .align = Align::Center};
 }
 
-ControlSpec Arrow(const char* name, int left, Glyph glyph) {
+ControlSpec Arrow(ControlName name, int left, Glyph glyph) {
     return {.kind = Kind::SpeedButton,
             .name = name,
             .parent = control::OrderPanel,
@@ -187,9 +213,9 @@ PageSpec OrderBoard() {
         BoardLabel(control::OrderDays, 16, 144, 135, 15, 12, true),
         BoardLabel(control::OrderPrice, 16, 160, 135, 25, 19, true),
         BoardLabel(control::OrderFoil, 16, 184, 135, 15, 12, false),
-        Arrow("SpeedButton25", 9, Glyph::ArrowLeft),
+        Arrow(control::PreviousOfferButton, 9, Glyph::ArrowLeft),
         {.kind = Kind::ColorButton,
-         .name = "ColorButton4",
+         .name = control::AcceptButton,
          .parent = control::OrderPanel,
          .left = 43,
          .top = 204,
@@ -202,7 +228,7 @@ PageSpec OrderBoard() {
          .color = StockBlue,
          .bevel = 4,
          .bevelStyle = BevelStyle::Raised},
-        Arrow("SpeedButton26", 125, Glyph::ArrowRight),
+        Arrow(control::NextOfferButton, 125, Glyph::ArrowRight),
     };
 }
 
@@ -220,10 +246,11 @@ PageSpec FoilTable() {
     };
     for (int f = 1; f <= FoilCount; ++f) {
         const FoilCell& cell = FoilCellOf(f);
+        const Position at = FoilCellPlaces[f];
         spec.push_back({.kind = Kind::Label,
                         .name = cell.MainName,
-                        .left = cell.MainLeft,
-                        .top = cell.MainTop,
+                        .left = at.left,
+                        .top = at.top,
                         .width = 40,
                         .height = 15,
                         .caption = Foils()[f].Name,
@@ -232,8 +259,8 @@ PageSpec FoilTable() {
                         .align = Align::Center});
         spec.push_back({.kind = Kind::Label,
                         .name = cell.MainValue,
-                        .left = cell.MainLeft,
-                        .top = cell.MainTop + 16,
+                        .left = at.left,
+                        .top = at.top + 16,
                         .width = 40,
                         .height = 15,
                         .caption = "0",
@@ -243,7 +270,7 @@ PageSpec FoilTable() {
     return spec;
 }
 
-ControlSpec PanelButton(const PanelControls& c, const char* name, int left, int top, int width,
+ControlSpec PanelButton(const PanelControls& c, ControlName name, int left, int top, int width,
                         const char* caption, int fontSize, Color fontColor, int place) {
     return {.kind = Kind::ColorButton,
             .name = name,
@@ -262,7 +289,7 @@ ControlSpec PanelButton(const PanelControls& c, const char* name, int left, int 
             .enabled = false};
 }
 
-ControlSpec LampButton(const PanelControls& c, const char* name, int left, int top, int width,
+ControlSpec LampButton(const PanelControls& c, ControlName name, int left, int top, int width,
                        int height, Glyph glyph, int place) {
     return {.kind = Kind::SpeedButton,
             .name = name,
@@ -276,7 +303,7 @@ ControlSpec LampButton(const PanelControls& c, const char* name, int left, int t
             .glyph = glyph};
 }
 
-ControlSpec PieceLabel(const PanelControls& c, const char* name, int left, Align align) {
+ControlSpec PieceLabel(const PanelControls& c, ControlName name, int left, Align align) {
     return {.kind = Kind::Label,
             .name = name,
             .parent = c.Panel,
@@ -295,8 +322,8 @@ PageSpec MachinePanel(int place) {
     return {
         {.kind = Kind::Panel,
          .name = c.Panel,
-         .left = c.Left,
-         .top = c.Top,
+         .left = MachinePanelPlaces[place].left,
+         .top = MachinePanelPlaces[place].top,
          .width = 393,
          .height = 121,
          .color = PanelGrey,

@@ -11,7 +11,7 @@ namespace rollopack::ui {
 namespace {
 
 struct Furniture {
-    const char* page;
+    PageName page;
     const char* gradient;
     Color startColor;
     Color endColor;
@@ -23,32 +23,32 @@ struct Furniture {
     int titleLeft;
     int titleTop;
     int titleWidth;
-    const char* balance;
-    const char* back;
+    ControlName balance;
+    ControlName back;
     Color backFace;
 };
 
 constexpr std::array<Furniture, 4> Furnitures = {{
     {page::Shop, "VrGradient1", 0xFFC411, Black, true, "fcLabel1", "MACHINERY SHOP", 0x17B4FF,
-     0xFFC20D, 8, 4, 290, control::ShopBalance, "ColorButton6", 0xFFC004},
+     0xFFC20D, 8, 4, 290, control::ShopBalance, control::BackFromShopButton, 0xFFC004},
     {page::Publicity, "VrGradient2", 0xC0C28F, 0x292B17, false, "fcLabel2", "PUBLICITY", Yellow,
-     0xC0C28F, 8, 4, 167, control::PublicityBalance, "ColorButton8", 0xB8BC5C},
+     0xC0C28F, 8, 4, 167, control::PublicityBalance, control::BackFromPublicityButton, 0xB8BC5C},
     {page::Building, "VrGradient3", 0xC9935C, Black, false, "fcLabel3", "BUILDING", Yellow,
-     0xC0C28F, 36, 12, 170, control::BuildingBalance, "ColorButton10", 0xD9B38C},
+     0xC0C28F, 36, 12, 170, control::BuildingBalance, control::BackFromBuildingButton, 0xD9B38C},
     {page::FoilShop, "VrGradient4", 0xC4683C, Black, true, "fcLabel4", "WRAP ROLLS SHOP", Yellow,
-     0xC4683C, 36, 12, 290, control::FoilShopBalance, "ColorButton11", 0xC4683C},
+     0xC4683C, 36, 12, 290, control::FoilShopBalance, control::BackFromFoilShopButton, 0xC4683C},
 }};
 
-const Furniture& FurnitureOf(const std::string& page) {
+const Furniture& FurnitureOf(PageName page) {
     for (const Furniture& f : Furnitures)
         if (page == f.page)
             return f;
-    throw std::invalid_argument("no page furniture for " + page);
+    throw std::invalid_argument(std::string("no page furniture for ") + page.c_str());
 }
 
 } // namespace
 
-ControlSpec BalanceLabel(const std::string& name, int left, int top, int width) {
+ControlSpec BalanceLabel(ControlName name, int left, int top, int width) {
     return {.kind = Kind::Label,
             .name = name,
             .left = left,
@@ -63,7 +63,7 @@ ControlSpec BalanceLabel(const std::string& name, int left, int top, int width) 
             .autoSize = true};
 }
 
-PageSpec PageFurniture(const std::string& page) {
+PageSpec PageFurniture(PageName page) {
     const Furniture& f = FurnitureOf(page);
     return {
         {.kind = Kind::Gradient,

@@ -1,8 +1,12 @@
 #include "ui/pages/Pages.h"
 
+#include "display/Controls.h"
 #include "display/Pages.h"
 #include "orders/PublicityOptions.h"
 #include "ui/pages/PageFurniture.h"
+
+#include <array>
+#include <cstddef>
 
 namespace rollopack::ui {
 
@@ -14,6 +18,21 @@ constexpr Color ButtonColor = 0xB8BC5C;
 constexpr int PriceRight = 469;
 constexpr int PriceWidth = 60;
 
+// The option panels in the options' order, top to bottom: the print adverts, the
+// banner, then radio and television each further to the right.
+constexpr std::array<Position, PublicityOptionCount> OptionPanels = {{
+    {104, 64},
+    {104, 108},
+    {104, 152},
+    {180, 200},
+    {268, 248},
+    {268, 292},
+    {268, 336},
+    {376, 384},
+    {376, 428},
+    {376, 472},
+}};
+
 ControlSpec Decoration(const char* name, int left, int top, const char* picture) {
     return {.kind = Kind::Picture,
             .name = name,
@@ -24,12 +43,12 @@ ControlSpec Decoration(const char* name, int left, int top, const char* picture)
             .picture = picture};
 }
 
-PageSpec OptionPanel(const PublicityOption& option) {
+PageSpec OptionPanel(const PublicityOption& option, Position at) {
     return {
         {.kind = Kind::Panel,
          .name = option.Panel,
-         .left = option.PanelLeft,
-         .top = option.PanelTop,
+         .left = at.left,
+         .top = at.top,
          .width = 481,
          .height = 41,
          .color = OptionColor,
@@ -66,11 +85,11 @@ PageSpec PublicityPage() {
     // The pictures lie behind the option panels.
     spec.push_back(Decoration("Image28", 36, 232, ":/pictures/publicity1.jpg"));
     spec.push_back(Decoration("Image29", 544, 60, ":/pictures/publicity2.jpg"));
-    for (const PublicityOption& option : PublicityOptions())
-        for (ControlSpec& row : OptionPanel(option))
+    for (std::size_t i = 0; i < PublicityOptionCount; ++i)
+        for (ControlSpec& row : OptionPanel(PublicityOptions()[i], OptionPanels[i]))
             spec.push_back(std::move(row));
     spec.push_back({.kind = Kind::ColorButton,
-                    .name = "ColorButton7",
+                    .name = control::ExecuteButton,
                     .left = 448,
                     .top = 528,
                     .width = 185,

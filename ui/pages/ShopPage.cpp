@@ -33,7 +33,7 @@ Color CardColor(int model) {
     return 0xC5D9C4;
 }
 
-ControlSpec CardLabel(const char* name, const char* card, int left, int top,
+ControlSpec CardLabel(ControlName name, ControlName card, int left, int top,
                       const std::string& caption, int fontSize, bool bold) {
     return {.kind = Kind::Label,
             .name = name,

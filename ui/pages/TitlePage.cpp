@@ -1,5 +1,6 @@
 #include "ui/pages/Pages.h"
 
+#include "display/Controls.h"
 #include "ui/pages/PageFurniture.h"
 
 #include <array>
@@ -12,19 +13,19 @@ constexpr Color TitleBrown = 0x712200;
 constexpr Color PanelColor = 0x150600;
 
 struct MenuButton {
-    const char* name;
+    ControlName name;
     int top;
     const char* caption;
 };
 
 // FREE GAME sits below the goal line, the others in one column.
 constexpr std::array<MenuButton, 6> MenuButtons = {{
-    {"ColorButton49", 300, "NEW GAME"},
-    {"ColorButton51", 352, "LOAD"},
-    {"ColorButton50", 392, "SAVE"},
-    {"ColorButton54", 432, "CONTINUE"},
-    {"ColorButton72", 500, "FREE GAME"},
-    {"ColorButton48", 544, "EXIT"},
+    {control::NewGameButton, 300, "NEW GAME"},
+    {control::LoadButton, 352, "LOAD"},
+    {control::SaveButton, 392, "SAVE"},
+    {control::ContinueButton, 432, "CONTINUE"},
+    {control::FreeGameButton, 500, "FREE GAME"},
+    {control::ExitButton, 544, "EXIT"},
 }};
 
 ControlSpec MenuButtonRow(const MenuButton& b) {
