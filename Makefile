@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make run  - install what is missing, build the game and its data into build/, start it
 # make test - the same set-up, then every test (sanitized build in build/sanitize),
 #             the fuzz targets' corpus and a few seconds of each (clang build in build/fuzz)

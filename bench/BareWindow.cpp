@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up benchmark: a bare Qt window of the game's size,
 // started and ended as the game is.
 #include "ui/FirstFrame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's costs with recording fakes of the screen, clock and dialogs:
 // one tick with eight running machines, a day end with 99 late orders, SAVE
 // plus LOAD, and a million ticks without a window.

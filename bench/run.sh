@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the benchmarks of a release build and prints the table:
 #   bench/run.sh BUILD_DIR
 # Start-up is timed by hyperfine from the start of the process to its first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Catalogs.h"
 #include "display/Controls.h"
 #include "display/MachineDisplay.h"

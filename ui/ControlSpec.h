@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // BevelStyle (None, Raised, Lowered): the widget set's own bevel styles.

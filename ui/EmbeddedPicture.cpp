@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/EmbeddedPicture.h"
 
 #include "ui/widgets/JpegLoader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Random.h"
 #include "ui/GameFolders.h"
 #include "ui/GameWindow.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack on the staged files before they are packed: strips the program
 # as Debian's dh_strip does, also of the compiler's .comment and .note sections
 # (CPack's own strip keeps them).

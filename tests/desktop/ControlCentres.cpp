@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints where the named controls' centres lie in the game's window, so that the
 // desktop tests click them by name: "NAME X Y" a line. A list box gives the
 // middle of its first line.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game on a real X server: what only a desktop does (focus, activation, key
 repeat, placement, moving the window), played with xdotool.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/FormatAmount.h"
 #include "tests/support/CaseNames.h"
 

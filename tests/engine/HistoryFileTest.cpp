@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ledger's file beside the save: SAVE writes it, LOAD takes it back only
 // when it belongs to the save just loaded. Missing, damaged or foreign, it
 // never stops a LOAD: the history then starts at the loaded day.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "machines/Jobs.h"
 #include "display/MachineDisplay.h"
 #include "display/OrderDisplay.h"

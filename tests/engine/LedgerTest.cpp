@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ledger: every change of the balance lands under its reason in the day it
 // happened, and a day's reasons add up to its change of balance, also where the
 // balance is held at the 32-bit limits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/MachineDisplay.h"
 #include "display/Pictures.h"
 #include "machines/MachineService.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "machines/MachineService.h"
 #include "display/MachineDisplay.h"
 #include "tests/engine/MachineFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "orders/OrderBoard.h"
 #include "display/Controls.h"
 #include "display/OrderDisplay.h"

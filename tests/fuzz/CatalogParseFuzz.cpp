@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item catalogue reader alone, in memory: at most 200 entries, each from a
 // product line, or the conversion error.
 #include "core/Errors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history file reader, in memory: anything it accepts is a consistent
 // history that encodes back to the very same bytes; anything else is refused
 // with the game's error, never a crash.

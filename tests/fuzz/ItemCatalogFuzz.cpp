@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item catalogue reader: text in, then a new game on it and every display of
 // an item: the standing offer, offers, stock lines, selected entry, machine jobs,
 // publicity. Pictures must be asked for inside the program folder only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a few small JPEGs (colour and grey, each subsampling, baseline and
 // progressive) as seeds for the JPEG loader's fuzz target: fuzz-jpeg-seeds DIR.
 #include <turbojpeg.h>

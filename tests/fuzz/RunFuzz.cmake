@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Replays every seed and kept input of one fuzz target, then fuzzes it for
 # SECONDS (FUZZ_SECONDS in the environment, when set). New inputs go to WORK,
 # which is emptied each time; a crash fails the test and leaves its input there.

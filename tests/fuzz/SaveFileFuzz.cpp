@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save file reader. The first 6644 bytes are the file, the rest a run of
 // presses and ticks: LOAD onto a level in progress; a refused file must leave
 // the game exactly as it was; an accepted one is played on, saved, and must load

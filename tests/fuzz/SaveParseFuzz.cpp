@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save file reader alone, in memory: decode and check. A short file is
 // refused, any other decodes to a state that encodes back to the same words.
 #include "core/Errors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script driver's command parser: any line is a command or a reason why not.
 #include "tools/script/ScriptCommand.h"
 

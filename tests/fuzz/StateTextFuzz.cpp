@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readable state text of the scenario tool: text in, a state or a refusal
 // naming the line; an accepted text writes back to text that reads as the same state.
 #include "core/Errors.h"

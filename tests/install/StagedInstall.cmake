@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a staging folder and plays a script with the installed
 # program against the installed data:
 #   cmake -DBUILD_DIR= -DGAME_DIR= -DSCRIPT= -DEXPECTED= -DWORK_DIR= -P StagedInstall.cmake

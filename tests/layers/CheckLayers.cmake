@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Holds every source file's includes to the folders it may use.
 #
 # The engine, in layers, lowest first:

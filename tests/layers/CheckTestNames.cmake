@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a test's name is a dump of its case's bytes: such a name changes from
 # one build to the next, so neither `ctest -R` nor a report can name the case.
 # Run: cmake -DBUILD_DIR=<build folder> -P CheckTestNames.cmake

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # rollopack --version and --help: a short text and status 0, without a display.
 #   cmake -DGAME= -DVERSION= -P InfoOptions.cmake
 foreach(variable DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Packs the build as `make package` does, then judges the .deb as Debian does:
 # lintian (pedantic, infos shown) with no error and no warning, the menu entry
 # by desktop-file-validate, the metainfo by appstreamcli.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the command when lintian can run; otherwise skips (status 77, ctest's
 # SKIP_RETURN_CODE), except in CI, where a missing lintian is a failure.
 if ! command -v lintian >/dev/null 2>&1; then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/recordings/MemoryStore.h"
 #include "ui/GameRecorder.h"
 #include "ui/Recordings.h"

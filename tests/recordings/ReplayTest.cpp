@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/StateText.h"
 #include "tests/recordings/MemoryStore.h"
 #include "tests/support/WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LOAD and the level button when something that is no file stands where they
 // read: the error box at once, as for a folder, never a wait. A FIFO would
 // block a plain open until a writer comes; the guard plays that writer when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SAVE with each step of the write failing: the old save stays loadable and
 // unchanged, no temporary file is left, and the player sees the error box,
 // never "Game saved!".

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # text -> rlp -> text -> rlp must give the same bytes, and `show` must find no value
 # the game would refuse. Arguments: TOOL, SOURCE (text form), WORK (scratch folder).
 file(REMOVE_RECURSE ${WORK})

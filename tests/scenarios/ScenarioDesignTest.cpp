@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped scenario files: sound states that fit their levels' stories.
 
 #include "core/Catalogs.h"

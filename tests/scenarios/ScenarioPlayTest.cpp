@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every shipped level can be won at NORMAL by plain play through the game's own
 // actions: a simple player that accepts what its machines can pack, buys the foil
 // it needs, keeps its machines busy and repaired, and pays for publicity when the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails for a NAME.script in FOLDER that is not in LISTED (a ;-list of names),
 # or a listed name without its script.
 # Run: cmake "-DLISTED=a;b" -DFOLDER=<tests/scripts> -P CheckScriptList.cmake

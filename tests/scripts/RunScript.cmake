@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays one script: cmake -DDRIVER= -DSCRIPT= -DEXPECTED= -DGAME_DIR= -DWORK_DIR= -P RunScript.cmake
 
 # A fresh copy of the game's data, so that a SAVE here cannot touch another test.

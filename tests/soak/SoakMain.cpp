@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rollopack-soak: random presses of every handler, legal or not, mixed with the
 // presses of a player who builds a big workshop, with the game's rules checked
 // after each one.

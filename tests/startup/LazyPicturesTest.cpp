@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up builds and decodes only the title page; every other page decodes its
 // own when first shown, and what it shows is the same as if decoded at once.
 #include "display/Controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/Gauge.h"
 #include "tests/support/CaseNames.h"
 #include "tests/ui/RenderHelpers.h"

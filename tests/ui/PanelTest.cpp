@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/RenderHelpers.h"
 #include "ui/widgets/BevelPanel.h"
 #include "ui/widgets/Shade.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/RenderHelpers.h"
 #include "ui/widgets/BlinkLed.h"
 #include "ui/widgets/FrameAnimation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/PanelControls.h"
 #include "orders/PublicityOptions.h"
 #include "tests/support/WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the game's icon in the usual hicolor sizes.
 //
 //   rollopack-icons DIR

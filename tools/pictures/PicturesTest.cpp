@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks that the build left every picture of the game in its place and size:
 // in the game folder, as compiled-in resources, and one for every item.
 //

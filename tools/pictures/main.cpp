@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of the game.
 //
 //   rollopack-pictures ITEM_INI GAME_DIR EMBED_DIR [SHEET.png [FILTER]]

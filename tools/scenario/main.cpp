@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rollopack-scenario: scenario and save files to and from their readable text form.
 //
 //   rollopack-scenario make TEXT RLP   writes RLP from the text form in TEXT

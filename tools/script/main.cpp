@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ParseNumber.h"
 #include "core/Random.h"
 #include "tools/script/ScriptDialogs.h"
