@@ -15,8 +15,9 @@ runs=${ROLLOPACK_BENCH_RUNS:-40}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 export QT_QPA_PLATFORM=offscreen
-# The player's real save folder stays untouched; the game only starts here.
+# The player's real save folder and recordings stay untouched; the game only starts here.
 export XDG_DATA_HOME=$out/data
+export XDG_STATE_HOME=$out/state
 export XDG_RUNTIME_DIR=$out/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
