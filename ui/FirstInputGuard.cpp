@@ -48,6 +48,10 @@ void FirstInputGuard::Run() {
     setUp_();
 }
 
+bool FirstInputGuard::IsPartOfWindow(QObject* watched) const {
+    return watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == window_;
+}
+
 bool FirstInputGuard::IsInputToWindow(QObject* watched, QEvent* event) const {
     if (!IsInput(event->type()))
         return false;
@@ -59,9 +63,10 @@ bool FirstInputGuard::IsInputToWindow(QObject* watched, QEvent* event) const {
 bool FirstInputGuard::eventFilter(QObject* watched, QEvent* event) {
     if (done_)
         return false;
-    if (watched == window_ && event->type() == QEvent::Show && !posted_) {
+    if (event->type() == QEvent::Paint && !posted_ && IsPartOfWindow(watched)) {
         posted_ = true;
-        // Queued, so that the window is on the screen when the set-up's boxes appear.
+        // After the first frame, so that the title page is on the screen before
+        // the set-up's work and its boxes.
         QMetaObject::invokeMethod(this, &FirstInputGuard::Run, Qt::QueuedConnection);
     } else if (IsInputToWindow(watched, event)) {
         Run();

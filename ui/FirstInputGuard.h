@@ -9,7 +9,7 @@ class QWidget;
 
 namespace rollopack::ui {
 
-// The new-game set-up runs once: right after the window is first shown, or at
+// The new-game set-up runs once: right after the window's first frame, or at
 // the first input to the window if that comes sooner, whatever the window
 // system does with focus. Installed on the application, so that it sees input
 // before any control of the window does.
@@ -27,6 +27,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool IsPartOfWindow(QObject* watched) const;
     bool IsInputToWindow(QObject* watched, QEvent* event) const;
 
     QWidget* window_;

@@ -60,7 +60,7 @@ public:
     // Whether the new game has been set up.
     bool activated() const;
 
-    // The new game, once: right after the window is first shown, or at the first
+    // The new game, once: right after the window's first frame, or at the first
     // input to it if that comes sooner. Later calls do nothing.
     void FormActivate();
     // The clock's tick. No tick runs inside another, nor while a tick's box is open.

@@ -12,7 +12,9 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTest>
 
+#include <optional>
 #include <stdexcept>
 
 // The window on the real event loop: what the script driver does by hand (the
@@ -232,11 +234,27 @@ TEST_F(FirstInputTest, AKeyBeforeTheSetUpMeetsTheNewGameFirst) {
     EXPECT_EQ(S().Saldo, 11000);
 }
 
-TEST_F(FirstInputTest, TheSetUpRunsRightAfterTheWindowIsShown) {
+// The title page is on the screen before the set-up's work: it runs right after
+// the first frame.
+TEST_F(FirstInputTest, TheSetUpRunsRightAfterTheFirstFrame) {
+    struct FirstPaint : QObject {
+        GameWindow* window = nullptr;
+        std::optional<bool> setUpBefore;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint && !setUpBefore && watched->isWidgetType() &&
+                static_cast<QWidget*>(watched)->window() == window)
+                setUpBefore = window->activated();
+            return false;
+        }
+    } firstPaint;
     Open(false);
+    firstPaint.window = form.get();
+    qApp->installEventFilter(&firstPaint);
     EXPECT_FALSE(form->activated());
-    QCoreApplication::sendPostedEvents();
-    EXPECT_TRUE(form->activated());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->activated(); }, 5000));
+    qApp->removeEventFilter(&firstPaint);
+    ASSERT_TRUE(firstPaint.setUpBefore.has_value());
+    EXPECT_FALSE(*firstPaint.setUpBefore);
 }
 
 TEST_F(WindowTest, PublicityOptionsStandInProcessingOrderTopToBottom) {
