@@ -20,12 +20,18 @@ bool HoldsData(const QString& dir) {
 
 } // namespace
 
-QString UserDataFolder(const QString& xdgDataHome, const QString& home) {
-    if (!xdgDataHome.isEmpty() && QDir::isAbsolutePath(xdgDataHome))
-        return QDir::cleanPath(xdgDataHome + QStringLiteral("/rollopack"));
+QString XdgFolder(const QString& xdgBase, const QString& home, const QString& homeBase,
+                  const QString& sub) {
+    if (!xdgBase.isEmpty() && QDir::isAbsolutePath(xdgBase))
+        return QDir::cleanPath(xdgBase + QLatin1Char('/') + sub);
     if (!home.isEmpty() && QDir::isAbsolutePath(home))
-        return QDir::cleanPath(home + QStringLiteral("/.local/share/rollopack"));
+        return QDir::cleanPath(home + QLatin1Char('/') + homeBase + QLatin1Char('/') + sub);
     return {};
+}
+
+QString UserDataFolder(const QString& xdgDataHome, const QString& home) {
+    return XdgFolder(xdgDataHome, home, QStringLiteral(".local/share"),
+                     QStringLiteral("rollopack"));
 }
 
 GameFolders ChooseGameFolders(const QString& programDir, const QString& installedData,

@@ -11,6 +11,12 @@ struct GameFolders {
     QString saveFile; // the save file's full path
 };
 
+// A folder below an XDG base folder: xdgBase/sub, or home/homeBase/sub when
+// xdgBase is unset. A relative path is not a base folder (it would follow the
+// working folder) and counts as unset; empty when neither gives an absolute folder.
+QString XdgFolder(const QString& xdgBase, const QString& home, const QString& homeBase,
+                  const QString& sub);
+
 // The player's own folder for the game: $XDG_DATA_HOME/rollopack, or
 // $HOME/.local/share/rollopack when that is unset. A relative path is not a
 // base folder (it would follow the working folder) and counts as unset; empty

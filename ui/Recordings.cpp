@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Recordings.h"
 
+#include "ui/GameFolders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,11 +50,8 @@ int OpenNew(const QString& path) {
 } // namespace
 
 QString RecordingsFolder(const QString& xdgStateHome, const QString& home) {
-    if (!xdgStateHome.isEmpty() && QDir::isAbsolutePath(xdgStateHome))
-        return QDir::cleanPath(xdgStateHome + QStringLiteral("/rollopack/recordings"));
-    if (!home.isEmpty() && QDir::isAbsolutePath(home))
-        return QDir::cleanPath(home + QStringLiteral("/.local/state/rollopack/recordings"));
-    return {};
+    return XdgFolder(xdgStateHome, home, QStringLiteral(".local/state"),
+                     QStringLiteral("rollopack/recordings"));
 }
 
 std::unique_ptr<RecordingFile> RecordingFile::Start(const QString& folder, const QDateTime& start,

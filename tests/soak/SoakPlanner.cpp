@@ -65,30 +65,38 @@ int Click(ControlName control) {
     return Index(std::string("click ") + control.c_str());
 }
 
-ControlName BackFrom(const std::string& from) {
-    if (from == page::Shop)
-        return control::BackFromShopButton;
-    if (from == page::Publicity)
-        return control::BackFromPublicityButton;
-    if (from == page::Building)
-        return control::BackFromBuildingButton;
-    if (from == page::FoilShop)
-        return control::BackFromFoilShopButton;
-    if (from == page::Levels)
-        return control::LevelsMenuButton;
-    return control::ContinueButton;
+// Each page but the main one: the button that leads there from the main page,
+// and the one that leads back.
+struct PageWay {
+    PageName page;
+    ControlName there;
+    ControlName back;
+};
+const PageWay PageWays[] = {
+    {page::Shop, control::MachineShopButton, control::BackFromShopButton},
+    {page::Publicity, control::PublicityButton, control::BackFromPublicityButton},
+    {page::Building, control::BuildingButton, control::BackFromBuildingButton},
+    {page::FoilShop, control::FoilShopButton, control::BackFromFoilShopButton},
+    {page::Levels, control::MenuButton, control::LevelsMenuButton},
+};
+
+const PageWay* WayOf(const std::string& page) {
+    for (const PageWay& way : PageWays)
+        if (page == way.page)
+            return &way;
+    return nullptr;
 }
 
+// From the title page (and any other) CONTINUE leads back.
+ControlName BackFrom(const std::string& from) {
+    const PageWay* way = WayOf(from);
+    return way ? way->back : control::ContinueButton;
+}
+
+// The title page, and any page without a button of its own, is reached by MENU.
 ControlName WayTo(const std::string& to) {
-    if (to == page::Shop)
-        return control::MachineShopButton;
-    if (to == page::Publicity)
-        return control::PublicityButton;
-    if (to == page::Building)
-        return control::BuildingButton;
-    if (to == page::FoilShop)
-        return control::FoilShopButton;
-    return control::MenuButton;
+    const PageWay* way = WayOf(to);
+    return way ? way->there : control::MenuButton;
 }
 
 int32_t Storage(const GameState& s) {
