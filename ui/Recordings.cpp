@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -22,11 +22,38 @@ namespace {
 const QString NameFormat = QStringLiteral("yyyy-MM-dd_HH-mm-ss");
 const QString Extension = QStringLiteral(".script");
 
-// A recording's name: its start time, a number when two start in one second.
-const QRegularExpression& RecordingName() {
-    static const QRegularExpression name(
-        QStringLiteral(R"(^(\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d)(?:-(\d{1,6}))?(?:\.script)?$)"));
-    return name;
+// A recording's name: its start time ("yyyy-MM-dd_HH-mm-ss"), a number of one
+// to six digits when two start in one second, and ".script" on a file. Read by
+// hand: a pattern engine at every start costs more than the whole check.
+struct RecordingName {
+    QString stamp;
+    int number;
+};
+
+bool IsDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+std::optional<RecordingName> ParseRecordingName(QStringView name) {
+    static constexpr char StampShape[] = "0000-00-00_00-00-00"; // 0: a digit
+    constexpr qsizetype StampLength = sizeof(StampShape) - 1;
+    if (name.size() < StampLength)
+        return std::nullopt;
+    for (qsizetype i = 0; i < StampLength; ++i) {
+        const bool digit = StampShape[i] == '0';
+        if (digit ? !IsDigit(name[i]) : name[i] != QLatin1Char(StampShape[i]))
+            return std::nullopt;
+    }
+    QStringView rest = name.sliced(StampLength);
+    if (rest.endsWith(Extension))
+        rest.chop(Extension.size());
+    if (rest.isEmpty())
+        return RecordingName{name.first(StampLength).toString(), 1};
+    const QStringView digits = rest.sliced(1);
+    if (rest[0] != QLatin1Char('-') || digits.isEmpty() || digits.size() > 6 ||
+        !std::all_of(digits.begin(), digits.end(), IsDigit))
+        return std::nullopt;
+    return RecordingName{name.first(StampLength).toString(), digits.toInt()};
 }
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
@@ -119,14 +146,13 @@ void PruneRecordings(const QString& folder, int keep) {
     std::vector<std::pair<std::pair<QString, int>, QFileInfo>> found;
     for (const QFileInfo& entry :
          dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        const QRegularExpressionMatch match = RecordingName().match(entry.fileName());
-        if (!match.hasMatch() || entry.isSymLink())
+        const std::optional<RecordingName> name = ParseRecordingName(entry.fileName());
+        if (!name || entry.isSymLink())
             continue;
         // A folder is a recording only without an extension, a file only with one.
         if (entry.isDir() == entry.fileName().endsWith(Extension))
             continue;
-        const int number = match.captured(2).isEmpty() ? 1 : match.captured(2).toInt();
-        found.push_back({{match.captured(1), number}, entry});
+        found.push_back({{name->stamp, name->number}, entry});
     }
     std::sort(found.begin(), found.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -201,6 +201,33 @@ TEST(RecordingFolderTest, KeepsTheLastTenAndLeavesOtherFilesAlone) {
     EXPECT_EQ(left, wanted);
 }
 
+// Only names of the recordings' own shape count: the oldest of them goes, and
+// the near misses stay, however old their time.
+TEST(RecordingFolderTest, PrunesOnlyNamesOfTheRecordingsShape) {
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    const QStringList misses = {QStringLiteral("2026-03-04_10-20-0x.script"),
+                                QStringLiteral("2026-03-04 10-20-00.script"),
+                                QStringLiteral("2026-03-04_10-20-00-1234567.script"),
+                                QStringLiteral("2026-03-04_10-20-00-.script"),
+                                QStringLiteral("2026-03-04_10-20-00.txt"),
+                                QStringLiteral("x2026-03-04_10-20-00.script"),
+                                QStringLiteral("2026-03-04_10-20-00_2.script"),
+                                QStringLiteral("2026-03-04_10-20-00-+1.script")};
+    for (const QString& name : misses)
+        QFile(folder.filePath(name)).open(QIODevice::WriteOnly);
+    // Two in the same second: the one numbered 999999 is the later.
+    QFile(folder.filePath(Stamp(1) + ".script")).open(QIODevice::WriteOnly);
+    QFile(folder.filePath(Stamp(1) + "-999999.script")).open(QIODevice::WriteOnly);
+    PruneRecordings(dir.path(), 1);
+    QStringList left = folder.entryList(QDir::Files);
+    left.sort();
+    QStringList wanted = misses;
+    wanted << Stamp(1) + "-999999.script";
+    wanted.sort();
+    EXPECT_EQ(left, wanted);
+}
+
 TEST(RecordingFolderTest, FolderThatCannotBeMadeRecordsNothing) {
     QTemporaryDir dir;
     // A file where the folder should be: the same refusal as a full or read-only disk.
