@@ -100,7 +100,7 @@ struct ControlSpec {
     // Lamp: the second colour it alternates with (color is the first) every 500 ms.
     Color blinkColor = Lime;
 
-    // Picture and Animation: embedded resource (":/pictures/title.jpg"); empty = none.
+    // Picture and Animation: embedded resource (":/pictures/title.ppm"); empty = none.
     std::string picture = {};
     bool stretch = false;
     std::string hint = {};

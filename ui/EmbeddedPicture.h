@@ -6,7 +6,8 @@
 
 namespace rollopack::ui {
 
-// A JPEG stored with the window (":/pictures/..."); a null image when it is missing.
+// A picture stored with the window (":/pictures/..."): a JPEG, or a PPM of the
+// pixels already decoded; a null image when it is missing.
 QImage EmbeddedPicture(const QString& resource);
 
 } // namespace rollopack::ui

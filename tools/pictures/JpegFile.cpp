@@ -21,7 +21,16 @@ struct BufferFree {
 
 } // namespace
 
-void WriteJpeg(const QImage& image, const std::string& path, int quality) {
+void WriteFile(const std::string& bytes, const std::string& path) {
+    const std::filesystem::path file(path);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+}
+
+std::string WriteJpeg(const QImage& image, const std::string& path, int quality) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     std::unique_ptr<void, HandleCloser> handle(tjInitCompress());
     if (!handle)
@@ -37,12 +46,9 @@ void WriteJpeg(const QImage& image, const std::string& path, int quality) {
     if (rc != 0)
         throw std::runtime_error("cannot encode " + path + ": " + tjGetErrorStr2(handle.get()));
 
-    const std::filesystem::path file(path);
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(buffer.get()), static_cast<std::streamsize>(size));
-    if (!out)
-        throw std::runtime_error("cannot write " + path);
+    std::string bytes(reinterpret_cast<const char*>(buffer.get()), size);
+    WriteFile(bytes, path);
+    return bytes;
 }
 
 } // namespace pictures

@@ -50,11 +50,16 @@ void AddSelectors(std::vector<Picture>& list) {
 
 } // namespace
 
+std::string DecodedPath(const Picture& picture) {
+    const std::string& path = picture.Path;
+    return path.substr(0, path.rfind('.')) + ".ppm";
+}
+
 std::vector<Picture> AllPictures(const std::vector<std::string>& itemNames) {
     std::vector<Picture> list = {
         {"60.jpg", 60, 60, Place::BesideProgram, DrawNoJob},
         {"180.jpg", 180, 100, Place::BesideProgram, DrawEmptyPlace},
-        {"title.jpg", 900, 599, Place::Embedded, DrawTitle},
+        {"title.jpg", 900, 599, Place::EmbeddedDecoded, DrawTitle},
         {"foilrolls.jpg", 150, 113, Place::Embedded, DrawFoilRolls},
         {"foilshop.jpg", 900, 500, Place::Embedded, DrawFoilShop},
         {"publicity1.jpg", 400, 343, Place::Embedded, DrawNewspaper},

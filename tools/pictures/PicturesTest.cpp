@@ -6,6 +6,8 @@
 #include "core/Catalogs.h"
 #include "core/ItemCatalog.h"
 #include "resources/PictureResources.h"
+#include "ui/widgets/JpegLoader.h"
+#include "ui/widgets/StoredPixels.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -109,6 +111,24 @@ TEST(Pictures, EmbeddedPicturesAreResourcesInTheirSize) {
         const auto size = JpegSize(ReadResource(":/pictures/" + e.path));
         ASSERT_TRUE(size.has_value()) << ":/pictures/" << e.path << " is missing or no JPEG";
         EXPECT_EQ(*size, e.size) << e.path;
+    }
+}
+
+// The title page's picture is also stored decoded, for a start without decoding:
+// the same pixels as its JPEG gives the window.
+TEST(Pictures, FirstFramePicturesAreStoredAsTheirJpegDecodes) {
+    InitPictureResources();
+    for (const std::string stem : {"title"}) {
+        const QByteArray jpeg =
+            QByteArray::fromStdString(ReadResource(":/pictures/" + stem + ".jpg"));
+        const QByteArray ppm =
+            QByteArray::fromStdString(ReadResource(":/pictures/" + stem + ".ppm"));
+        const auto decoded = rollopack::ui::DecodeJpeg(jpeg);
+        ASSERT_TRUE(decoded.has_value()) << stem;
+        const QImage stored =
+            rollopack::ui::PpmPixels(reinterpret_cast<const uchar*>(ppm.constData()), ppm.size());
+        ASSERT_FALSE(stored.isNull()) << stem << ".ppm is missing or no PPM";
+        EXPECT_EQ(stored, decoded->convertToFormat(QImage::Format_RGB888)) << stem;
     }
 }
 

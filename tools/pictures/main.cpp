@@ -4,7 +4,8 @@
 //   rollopack-pictures ITEM_INI GAME_DIR EMBED_DIR [SHEET.png [FILTER]]
 //
 // GAME_DIR receives the pictures loaded beside the program, EMBED_DIR those
-// compiled into it together with their resource list pictures.qrc. A contact
+// compiled into it (the first frame's also decoded, as .ppm) together with their
+// resource list pictures.qrc. A contact
 // sheet of the pictures whose path holds FILTER (or one of its comma-separated
 // parts) is written when asked for.
 #include "ContactSheet.h"
@@ -13,12 +14,15 @@
 #include "QrcFile.h"
 #include "Render.h"
 #include "core/ItemCatalog.h"
+#include "ui/widgets/JpegLoader.h"
+#include "ui/widgets/StoredPixels.h"
 
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,6 +38,15 @@ bool Matches(const std::string& path, const std::string& filter) {
         start = end + 1;
     }
     return false;
+}
+
+// The pixels the window would get from decoding the JPEG, decoded by the same
+// code, so that what the player sees does not depend on the form it is stored in.
+void WriteDecoded(const std::string& jpeg, const std::string& path) {
+    const auto image = rollopack::ui::DecodeJpeg(QByteArray::fromStdString(jpeg));
+    if (!image)
+        throw std::runtime_error("cannot decode the JPEG just written for " + path);
+    pictures::WriteFile(rollopack::ui::PpmBytes(*image).toStdString(), path);
 }
 
 } // namespace
@@ -57,7 +70,9 @@ int main(int argc, char** argv) {
             const QImage image = pictures::Render(picture);
             const std::string& folder =
                 picture.Where == pictures::Place::BesideProgram ? args[1] : args[2];
-            pictures::WriteJpeg(image, folder + "/" + picture.Path);
+            const std::string jpeg = pictures::WriteJpeg(image, folder + "/" + picture.Path);
+            if (picture.Where == pictures::Place::EmbeddedDecoded)
+                WriteDecoded(jpeg, folder + "/" + pictures::DecodedPath(picture));
             if (args.size() >= 4 && (args.size() < 5 || Matches(picture.Path, args[4])))
                 drawn.emplace_back(picture.Path, image);
         }

@@ -82,7 +82,7 @@ PageSpec LevelsPage() {
          .width = PageWidth,
          .height = PageHeight,
          .fill = true,
-         .picture = ":/pictures/title.jpg",
+         .picture = ":/pictures/title.ppm",
          .stretch = true},
     };
     for (int level = 1; level <= LevelCount; ++level)

@@ -63,7 +63,7 @@ PageSpec TitlePage() {
          .top = 1,
          .width = 900,
          .height = 599,
-         .picture = ":/pictures/title.jpg"},
+         .picture = ":/pictures/title.ppm"},
         {.kind = Kind::Title3D,
          .name = "fcLabel5",
          .parent = "Panel37",
