@@ -9,7 +9,6 @@
 #include "ui/widgets/ColorButton.h"
 #include "ui/widgets/FrameAnimation.h"
 #include "ui/widgets/Gauge.h"
-#include "ui/widgets/JpegLoader.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/Title3D.h"
 
@@ -184,7 +183,7 @@ void QtScreen::SetGaugePos(ControlName control, int32_t pos) {
 // The file is read now, on a page not yet built too, so that a picture that
 // cannot be read is reported by the operation that asked for it.
 bool QtScreen::SetPicture(ControlName control, const std::string& relPath) {
-    const std::optional<QImage> image = LoadJpegFile(appDir_, Q(relPath));
+    const std::optional<QImage> image = pictures_.Load(appDir_, Q(relPath));
     if (!image) {
         ClearPicture(control);
         return false;

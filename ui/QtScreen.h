@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Screen.h"
+#include "ui/widgets/DecodedPictures.h"
 
 #include <QHash>
 #include <QPointer>
@@ -62,6 +63,8 @@ private:
     QStackedWidget* stack_;
     LazyPages& pages_;
     QString appDir_;
+    // The same picture on several controls is decoded once.
+    DecodedPictures pictures_;
     mutable QHash<QString, QPointer<QWidget>> cache_;
 };
 

@@ -115,7 +115,7 @@ std::optional<QImage> DecodeJpeg(const QByteArray& bytes) {
     return image;
 }
 
-std::optional<QImage> LoadJpegFile(const QString& appDir, const QString& relPath) {
+std::optional<QByteArray> ReadJpegFile(const QString& appDir, const QString& relPath) {
     if (appDir.isEmpty() || !NameStaysInside(relPath))
         return std::nullopt;
     const QString path = CanonicalInside(appDir, relPath);
@@ -124,7 +124,14 @@ std::optional<QImage> LoadJpegFile(const QString& appDir, const QString& relPath
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes)
         return std::nullopt;
-    return DecodeJpeg(file.readAll());
+    return file.readAll();
+}
+
+std::optional<QImage> LoadJpegFile(const QString& appDir, const QString& relPath) {
+    const std::optional<QByteArray> bytes = ReadJpegFile(appDir, relPath);
+    if (!bytes)
+        return std::nullopt;
+    return DecodeJpeg(*bytes);
 }
 
 } // namespace rollopack::ui

@@ -14,10 +14,13 @@ namespace rollopack::ui {
 // included, and a side over 8192 pixels give nullopt.
 std::optional<QImage> DecodeJpeg(const QByteArray& bytes);
 
-// Reads appDir/relPath ('/' separated) and decodes it. Only files inside the
+// Reads the bytes of appDir/relPath ('/' separated). Only files inside the
 // program folder are read: an absolute path, a backslash or a ".." component is
 // refused without touching the disk, and a link leading out of the folder is
-// refused too.
+// refused too. A file too big to be a picture gives nullopt as well.
+std::optional<QByteArray> ReadJpegFile(const QString& appDir, const QString& relPath);
+
+// ReadJpegFile, then DecodeJpeg.
 std::optional<QImage> LoadJpegFile(const QString& appDir, const QString& relPath);
 
 } // namespace rollopack::ui
