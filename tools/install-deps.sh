@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
           # the developer's loop (make check): a faster build tool and the compiler cache
           ninja-build ccache
-          libturbojpeg0-dev libjpeg62-turbo-dev libfontconfig-dev fonts-liberation2 libgtest-dev
+          libturbojpeg0-dev libjpeg62-turbo-dev fonts-liberation2 libgtest-dev
           dpkg-dev desktop-file-utils appstream lintian hyperfine libbenchmark-dev time
           clang libclang-rt-dev
           # the tests on a real X server: the server, a window manager, the player's hands

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Random.h"
-#include "ui/FontConfigWarmUp.h"
 #include "ui/GameFolders.h"
 #include "ui/GameWindow.h"
 #include "ui/ProgramIdentity.h"
@@ -17,7 +16,6 @@
 int main(int argc, char* argv[]) {
     if (const auto status = rollopack::ui::AnswerInfoOption(argc, argv, std::cout))
         return *status;
-    rollopack::ui::FontConfigWarmUp fonts;
     // The layout is in pixels: no scaling with the screen's resolution setting.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -35,7 +33,6 @@ int main(int argc, char* argv[]) {
     options.recording = RecordingFile::Start(
         RecordingsFolder(qEnvironmentVariable("XDG_STATE_HOME"), qEnvironmentVariable("HOME")),
         QDateTime::currentDateTime());
-    fonts.Join();
     GameWindow form(options);
 #ifdef ROLLOPACK_QUIT_AFTER_FIRST_FRAME
     new QuitAfterFirstFrame(&form);
