@@ -4,8 +4,9 @@
 #   bench/run.sh BUILD_DIR
 # Start-up is timed by hyperfine from the start of the process to its first
 # frame, for the game and for a bare Qt window of the same size, on Qt's
-# offscreen platform; peak memory is the median of /usr/bin/time's maximum
-# resident size; the engine's figures come from Google Benchmark.
+# offscreen platform, in eight rounds that take turns; peak memory is the median
+# of /usr/bin/time's maximum resident size; the engine's figures come from
+# Google Benchmark.
 set -euo pipefail
 build=${1:-build/bench}
 game=$build/bin/rollopack-firstframe
@@ -21,16 +22,35 @@ export XDG_STATE_HOME=$out/state
 export XDG_RUNTIME_DIR=$out/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-hyperfine -N --style none --warmup 5 --runs "$runs" --export-csv "$out/start.csv" \
-    -n bare "$bare" -n game "$game" >/dev/null 2>&1
-# command,mean,stddev,median,user,system,min,max: the median, in ms.
-median_ms() { awk -F, -v n="$1" '$1 == n { printf "%.1f", $4 * 1000 }' "$out/start.csv"; }
+# In rounds that take turns, so that a machine busy for a while slows both alike.
+rounds=8
+per_round=$(((runs + rounds - 1) / rounds))
+hyperfine -N --style none --warmup 5 --runs 1 -n bare "$bare" -n game "$game" >/dev/null 2>&1
+for round in $(seq 1 "$rounds"); do
+    hyperfine -N --style none --runs "$per_round" --export-json "$out/start-$round.json" \
+        -n bare "$bare" -n game "$game" >/dev/null 2>&1
+done
+# The median of every round's times of one command, in ms.
+median_ms() {
+    python3 - "$1" "$out"/start-*.json <<'PY'
+import json, statistics, sys
+times = [t for path in sys.argv[2:] for r in json.load(open(path))["results"]
+         if r["command"] == sys.argv[1] for t in r["times"]]
+print(f"{statistics.median(times) * 1000:.1f}")
+PY
+}
 
-peak_kib() {
+# Taking turns too; the median of eleven maximum resident sizes each.
+peaks() {
     local i
     for i in $(seq 1 11); do
-        /usr/bin/time -f %M "$1" 2>&1 >/dev/null | tail -1
-    done | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+        echo "bare $(/usr/bin/time -f %M "$bare" 2>&1 >/dev/null | tail -1)"
+        echo "game $(/usr/bin/time -f %M "$game" 2>&1 >/dev/null | tail -1)"
+    done >"$out/peaks"
+}
+peak_kib() {
+    awk -v n="$1" '$1 == n { print $2 }' "$out/peaks" | sort -n |
+        awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
 
 "$engine" --benchmark_format=csv 2>/dev/null >"$out/engine.csv"
@@ -44,10 +64,11 @@ engine_time() {
     }' "$out/engine.csv"
 }
 
+peaks
 bare_ms=$(median_ms bare)
 game_ms=$(median_ms game)
-bare_kib=$(peak_kib "$bare")
-game_kib=$(peak_kib "$game")
+bare_kib=$(peak_kib bare)
+game_kib=$(peak_kib game)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2fx", a / b }'; }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
 
