@@ -210,6 +210,16 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
+    // SAVE refuses with this error and this text, as the error box would show it.
+    template <typename Error> void ExpectSaveRefused(const char* text) {
+        try {
+            engine.SaveButton();
+            ADD_FAILURE() << "no error";
+        } catch (const Error& e) {
+            EXPECT_STREQ(e.what(), text);
+        }
+    }
+
     // The state, page and clock that a refused load must leave alone.
     struct Snapshot {
         GameState state;
@@ -410,12 +420,7 @@ TEST_F(SaveFileTest, ASaveWhosePlaceIsALinkOrAFolderKeepsIt) {
 
     fs::remove(SavePath());
     fs::create_directory(SavePath());
-    try {
-        engine.SaveButton();
-        FAIL() << "no error";
-    } catch (const FileError& e) {
-        EXPECT_STREQ(e.what(), "File access denied");
-    }
+    ExpectSaveRefused<FileError>("File access denied");
     EXPECT_TRUE(fs::is_directory(SavePath()));
     EXPECT_EQ(std::distance(fs::directory_iterator(appDir / "save"), fs::directory_iterator()), 1);
     EXPECT_TRUE(dialogs.log.empty());
@@ -426,12 +431,7 @@ TEST_F(SaveFileTest, AStateThatCouldNotBeLoadedIsNotSaved) {
     const std::vector<uint8_t> old = EncodeSave(DistinctState());
     WriteBytes(SavePath(), old);
     S() = GameState{};
-    try {
-        engine.SaveButton();
-        FAIL() << "no error";
-    } catch (const SaveFileError& e) {
-        EXPECT_STREQ(e.what(), "Invalid save file: ChosenHouse is 0");
-    }
+    ExpectSaveRefused<SaveFileError>("Invalid save file: ChosenHouse is 0");
     EXPECT_EQ(ReadBytes(SavePath()), old);
     EXPECT_TRUE(dialogs.log.empty());
 }
@@ -476,14 +476,7 @@ TEST_F(SaveFileTest, AWriteProtectedSaveIsNotReplaced) {
     const std::vector<uint8_t> old = EncodeSave(GameState{});
     WriteBytes(SavePath(), old);
     fs::permissions(SavePath(), fs::perms::owner_read);
-    AsPlainUser(appDir, [&] {
-        try {
-            engine.SaveButton();
-            ADD_FAILURE() << "no error";
-        } catch (const FileError& e) {
-            EXPECT_STREQ(e.what(), "File access denied");
-        }
-    });
+    AsPlainUser(appDir, [&] { ExpectSaveRefused<FileError>("File access denied"); });
     EXPECT_EQ(ReadBytes(SavePath()), old);
     EXPECT_TRUE(dialogs.log.empty());
 }
@@ -495,12 +488,7 @@ TEST_F(SaveFileTest, AWriteProtectedSaveIsNotReplacedByRootEither) {
     WriteBytes(SavePath(), old);
     fs::permissions(SavePath(),
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    try {
-        engine.SaveButton();
-        ADD_FAILURE() << "no error";
-    } catch (const FileError& e) {
-        EXPECT_STREQ(e.what(), "File access denied");
-    }
+    ExpectSaveRefused<FileError>("File access denied");
     EXPECT_EQ(ReadBytes(SavePath()), old);
     EXPECT_TRUE(dialogs.log.empty());
 }
