@@ -1,20 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The engine's costs with recording fakes of the screen, clock and dialogs:
-// one tick with eight running machines, a day end with 99 late orders, SAVE
-// plus LOAD, and a million ticks without a window.
+// The engine's costs over a screen that keeps nothing, each beside a yardstick:
+// a tick with eight running machines beside one of an empty workshop, a day end
+// with 99 late orders beside one with none, SAVE with a full history beside SAVE
+// with none; and a million ticks without a window. Every benchmark checks that
+// the work it names was done, and fails when it was not.
+#include "bench/NullScreen.h"
+#include "core/Catalogs.h"
+#include "core/HistoryFile.h"
 #include "game/Engine.h"
 #include "tests/support/FakePorts.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace rollopack {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int32_t MecBig = 15;
+constexpr int32_t Plenty = 2000000000;
+
+// A figure is worth its name only when the work happened; otherwise the run fails.
+bool Require(benchmark::State& state, bool held, const char* what) {
+    if (!held)
+        state.SkipWithError(what);
+    return held;
+}
+
+// The file's inode: SAVE replaces a file by a new one, so a write shows as a new inode.
+ino_t FileId(const fs::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
 
 // A game folder with a small catalogue and an engine started as the window starts it.
 struct Game {
@@ -30,89 +53,209 @@ struct Game {
         fs::remove_all(appDir, ignored);
     }
 
-    // Building 6, eight machines of the biggest model, each on a long job.
-    void EightRunning() {
-        GameState& s = engine.Context().state;
+    GameState& State() { return engine.Context().state; }
+
+    // Building 6 with no machine, and no day ending here.
+    void EmptyWorkshop() {
+        GameState& s = State();
         s.House = 6;
         s.Places = PlaceCount;
-        s.TicksPerDay = 1000000000; // no day ends here
+        s.TicksPerDay = 1000000000;
+        for (int p = 1; p <= PlaceCount; ++p)
+            s.Slots[p] = {};
+    }
+
+    // Building 6, eight machines of the biggest model, each on a long job.
+    void EightRunning() {
+        EmptyWorkshop();
         for (int p = 1; p <= PlaceCount; ++p) {
-            MachineSlot& m = s.Slots[p];
-            m = {};
-            m.Model = 15;
+            MachineSlot& m = State().Slots[p];
+            m.Model = MecBig;
             m.Running = true;
-            m.Condition = 2000000000;
-            m.JobQty = m.ToPack = 2000000000;
+            m.Condition = Plenty;
+            m.JobQty = m.ToPack = Plenty;
             m.JobItem = 1;
             m.JobPrice = 100;
             m.JobFoil = 1;
         }
     }
 
-    // 99 orders in stock, every one past its deadline, and the next tick ends the day.
-    void NinetyNineLate() {
-        GameState& s = engine.Context().state;
-        s.Saldo = 1000000000;
+    // `late` orders in stock, every one past its deadline, and the next tick ends
+    // the day: it is the tick that takes DayTick past TicksPerDay. The same day
+    // each time, one on which no rent, restock or promotion falls, so that only
+    // the deadlines differ from the yardstick's day end.
+    void DayEndsNext(int32_t late) {
+        GameState& s = State();
+        s.Saldo = 50000; // neither a goal nor bankruptcy ends the tick
+        s.Day = 2;
         s.TicksPerDay = 20;
-        s.DayTick = s.TicksPerDay - 1;
-        s.StockCount = MaxStock;
-        for (int i = 1; i <= MaxStock; ++i)
+        s.DayTick = s.TicksPerDay;
+        s.StockCount = late;
+        for (int i = 1; i <= late; ++i)
             s.Stock[i] = {100, 1, -3, 500, 1};
+        dialogs.log.clear();
     }
 
+    // Whether the day after DayEndsNext(late) came, every deadline one day
+    // nearer and each late order charged.
+    bool DayEnded(int32_t late) {
+        const GameState& s = State();
+        if (s.Day != 3 || s.DayTick != 0)
+            return false;
+        for (int i = 1; i <= late; ++i)
+            if (s.Stock[i].Days != -4)
+                return false;
+        const auto penalties =
+            std::count_if(dialogs.log.begin(), dialogs.log.end(), [](const std::string& line) {
+                return line.find("is over time") != std::string::npos;
+            });
+        return penalties == late;
+    }
+
+    // A thousand days end, one a tick: the most days the history keeps.
+    void ThousandDays() {
+        State().TicksPerDay = 0;
+        for (std::size_t d = 0; d < Ledger::MaxDays; ++d)
+            engine.Tick();
+        dialogs.log.clear();
+    }
+
+    fs::path SavePath() const { return engine.SaveFile(); }
+    fs::path HistoryPath() const { return HistoryPathFor(engine.SaveFile()); }
+
     fs::path appDir = fs::temp_directory_path() / ("rollopack-bench-" + std::to_string(::getpid()));
-    test::FakeScreen screen;
+    bench::NullScreen screen;
     test::FakeClock clock;
     test::FakeDialogs dialogs;
     Random random{1};
     Engine engine{screen, clock, dialogs, random, appDir.string() + "/"};
 };
 
+void TickEmptyWorkshop(benchmark::State& state) {
+    Game game;
+    game.EmptyWorkshop();
+    const int32_t dayTick = game.State().DayTick;
+    for (auto _ : state)
+        game.engine.Tick();
+    Require(state, game.State().DayTick == dayTick + static_cast<int64_t>(state.iterations()),
+            "the ticks did not count");
+}
+BENCHMARK(TickEmptyWorkshop);
+
 void TickEightRunningMachines(benchmark::State& state) {
     Game game;
     game.EightRunning();
-    for (auto _ : state) {
+    for (auto _ : state)
         game.engine.Tick();
-        game.dialogs.log.clear();
+    // Each tick wore every machine and packed its speed's worth.
+    const MachineModel& model = Models()[MecBig];
+    const auto ticks = static_cast<int64_t>(state.iterations());
+    for (int p = 1; p <= PlaceCount; ++p) {
+        const MachineSlot& m = game.State().Slots[p];
+        if (!Require(state,
+                     m.Running && m.ToPack == Plenty - ticks * model.Speed &&
+                         m.Condition == Plenty - ticks * model.Wear,
+                     "a machine did not run every tick"))
+            return;
     }
 }
 BENCHMARK(TickEightRunningMachines);
 
-void DayEndWith99LateOrders(benchmark::State& state) {
+// Day ends with `late` late orders in stock.
+void DayEnd(benchmark::State& state, int32_t late) {
     Game game;
+    game.DayEndsNext(late);
     for (auto _ : state) {
-        state.PauseTiming();
-        game.NinetyNineLate();
-        game.dialogs.log.clear();
-        state.ResumeTiming();
         game.engine.Tick();
+        state.PauseTiming();
+        const bool ended = game.DayEnded(late);
+        game.DayEndsNext(late);
+        state.ResumeTiming();
+        if (!Require(state, ended, "the day did not end with its deadlines counted down"))
+            break;
     }
+}
+
+void DayEndNoOrders(benchmark::State& state) {
+    DayEnd(state, 0);
+}
+BENCHMARK(DayEndNoOrders);
+
+void DayEndWith99LateOrders(benchmark::State& state) {
+    DayEnd(state, MaxStock);
 }
 BENCHMARK(DayEndWith99LateOrders);
 
-void SaveAndLoad(benchmark::State& state) {
+// SAVE of eight running machines on day 1000, with the history of the thousand
+// days before or with none. Each SAVE must replace the save file, and the
+// history file when there is one.
+void Save(benchmark::State& state, bool withHistory) {
     Game game;
+    game.ThousandDays();
     game.EightRunning();
+    if (!withHistory)
+        game.engine.Context().ledger.Begin(game.State().Day, game.State().Saldo);
+    ino_t save = 0;
+    ino_t history = 0;
     for (auto _ : state) {
         game.engine.SaveButton();
-        game.engine.LoadButton();
+        state.PauseTiming();
+        const ino_t newSave = FileId(game.SavePath());
+        const ino_t newHistory = FileId(game.HistoryPath());
+        const bool wrote =
+            newSave != 0 && newSave != save &&
+            (withHistory ? newHistory != 0 && newHistory != history : newHistory == 0);
+        save = newSave;
+        history = newHistory;
         game.dialogs.log.clear();
+        state.ResumeTiming();
+        if (!Require(state, wrote, "SAVE did not write its files"))
+            return;
     }
+    // The files read back: LOAD takes the whole history back only when it belongs
+    // to the save.
+    game.engine.Context().ledger.Begin(0, 0);
+    try {
+        game.engine.LoadButton();
+    } catch (const std::exception&) {
+        Require(state, false, "LOAD refused what SAVE wrote");
+        return;
+    }
+    const std::size_t days = game.engine.Context().ledger.Days().size();
+    Require(state, days == (withHistory ? Ledger::MaxDays : 0),
+            "LOAD did not find the history SAVE wrote");
 }
-BENCHMARK(SaveAndLoad);
+
+void SaveEmptyHistory(benchmark::State& state) {
+    Save(state, false);
+}
+BENCHMARK(SaveEmptyHistory)->Unit(benchmark::kMicrosecond);
+
+void SaveFullHistory(benchmark::State& state) {
+    Save(state, true);
+}
+BENCHMARK(SaveFullHistory)->Unit(benchmark::kMicrosecond);
 
 void MillionTicks(benchmark::State& state) {
+    constexpr int32_t Ticks = 1000000;
     Game game;
     for (auto _ : state) {
         state.PauseTiming();
         game.EightRunning();
-        game.engine.Context().state.TicksPerDay = 20; // days end as in a game
+        GameState& s = game.State();
+        s.TicksPerDay = 20; // days end as in a game
+        s.DayTick = 0;
+        s.House = 0; // no rent: no bankruptcy, whose box would end every tick
+        const int32_t day = s.Day;
         state.ResumeTiming();
-        for (int t = 0; t < 1000000; ++t) {
+        for (int t = 0; t < Ticks; ++t)
             game.engine.Tick();
-            if (game.dialogs.log.size() > 1000)
-                game.dialogs.log.clear();
-        }
+        if (!Require(state,
+                     s.Day == day + Ticks / (s.TicksPerDay + 1) &&
+                         s.Slots[1].ToPack == Plenty - int64_t{Ticks} * Models()[MecBig].Speed &&
+                         game.dialogs.log.empty(),
+                     "the days or the machines did not go on as in a game"))
+            break;
     }
 }
 BENCHMARK(MillionTicks)->Iterations(1)->Unit(benchmark::kMillisecond);

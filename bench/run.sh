@@ -6,13 +6,13 @@
 # frame, for the game, for a bare Qt window of the same size and for that window
 # with one label (the least any window with text costs), on Qt's offscreen
 # platform, in eight rounds that take turns; peak memory is the median
-# of /usr/bin/time's maximum resident size; the engine's figures come from
-# Google Benchmark.
+# of /usr/bin/time's maximum resident size; the other figures come from the
+# Google Benchmark programs below, run in three rounds that take turns, each
+# figure the median of its rounds beside the figure it is measured against.
 set -euo pipefail
 build=${1:-build/bench}
 game=$build/bin/rollopack-firstframe
 bare=$build/bench/bare-window
-engine=$build/bench/engine-bench
 runs=${ROLLOPACK_BENCH_RUNS:-40}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -22,6 +22,64 @@ export XDG_DATA_HOME=$out/data
 export XDG_STATE_HOME=$out/state
 export XDG_RUNTIME_DIR=$out/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# The Google Benchmark programs in $build/bench.
+benchmarks=(engine-bench)
+# The table's rows from them: benchmark|line in the table|benchmark it is set beside.
+figures=(
+    "TickEmptyWorkshop|one tick, empty workshop|"
+    "TickEightRunningMachines|one tick, eight running machines|TickEmptyWorkshop"
+    "DayEndNoOrders|day end, no orders|"
+    "DayEndWith99LateOrders|day end, 99 late orders|DayEndNoOrders"
+    "SaveEmptyHistory|SAVE, no history|"
+    "SaveFullHistory|SAVE, 1000-day history|SaveEmptyHistory"
+    "MillionTicks/iterations:1|a million headless ticks|"
+)
+
+# First, so that a benchmark that did not do its work stops the run early.
+for round in 1 2 3; do
+    for program in "${benchmarks[@]}"; do
+        if [ ! -x "$build/bench/$program" ]; then
+            echo "no $build/bench/$program (Google Benchmark not found when configured)" >&2
+            continue
+        fi
+        if ! "$build/bench/$program" --benchmark_format=json \
+            >"$out/gbench-$program-$round.json" 2>"$out/gbench-$program.err"; then
+            cat "$out/gbench-$program.err" >&2
+            exit 1
+        fi
+    done
+done
+# The median of the rounds in the figure's own unit, and its ratio to its yardstick;
+# fails on a benchmark that reported an error.
+python3 - "$out" "${figures[@]}" >"$out/gbench-table" <<'PY'
+import glob, json, statistics, sys
+ns_per = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
+times, failures = {}, {}
+for path in sorted(glob.glob(sys.argv[1] + "/gbench-*.json")):
+    for b in json.load(open(path))["benchmarks"]:
+        if b.get("error_occurred"):
+            failures[b["name"]] = b.get("error_message")
+        elif b.get("run_type", "iteration") == "iteration":
+            times.setdefault(b["name"], []).append(b["real_time"] * ns_per[b["time_unit"]])
+for name, message in failures.items():
+    print(f"benchmark {name} failed: {message}", file=sys.stderr)
+if failures:
+    sys.exit(1)
+def shown(ns):
+    for unit, size in (("ms", 1e6), ("us", 1e3)):
+        if ns >= size:
+            return f"{ns / size:.1f} {unit}"
+    return f"{ns:.1f} ns"
+median = {name: statistics.median(t) for name, t in times.items()}
+for row in sys.argv[2:]:
+    name, label, yardstick = row.split("|")
+    value = shown(median[name]) if name in median else "missing"
+    ratio = ""
+    if yardstick and name in median and yardstick in median:
+        ratio = f"{median[name] / median[yardstick]:.2f}x"
+    print(f"{label:<40} {value:>14} {ratio:>8}".rstrip())
+PY
 
 # In rounds that take turns, so that a machine busy for a while slows both alike.
 rounds=8
@@ -56,17 +114,6 @@ peak_kib() {
         awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
 
-"$engine" --benchmark_format=csv 2>/dev/null >"$out/engine.csv"
-# name,iterations,real_time,cpu_time,time_unit,...
-engine_time() {
-    awk -F, -v n="\"$1\"" '$1 == n {
-        t = $3; u = $5
-        if (u == "ns" && t >= 1000) { t /= 1000; u = "us" }
-        if (u == "us" && t >= 1000) { t /= 1000; u = "ms" }
-        printf "%.1f %s", t, u
-    }' "$out/engine.csv"
-}
-
 peaks
 bare_ms=$(median_ms bare)
 label_ms=$(median_ms label)
@@ -84,7 +131,4 @@ printf '%-40s %14s %8s\n' "start-up to title page, game" "$game_ms ms" "$(ratio 
 printf '%-40s %14s %8s\n' "peak memory, bare window" "$(mib "$bare_kib")" ""
 printf '%-40s %14s %8s\n' "peak memory, bare window with a label" "$(mib "$label_kib")" "$(ratio "$label_kib" "$bare_kib")"
 printf '%-40s %14s %8s\n' "peak memory, game" "$(mib "$game_kib")" "$(ratio "$game_kib" "$bare_kib")"
-printf '%-40s %14s\n' "one tick, eight running machines" "$(engine_time TickEightRunningMachines)"
-printf '%-40s %14s\n' "day end, 99 late orders" "$(engine_time DayEndWith99LateOrders)"
-printf '%-40s %14s\n' "SAVE plus LOAD" "$(engine_time SaveAndLoad)"
-printf '%-40s %14s\n' "a million headless ticks" "$(engine_time MillionTicks/iterations:1)"
+cat "$out/gbench-table"
