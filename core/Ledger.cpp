@@ -7,11 +7,6 @@ namespace rollopack {
 
 namespace {
 
-const char* const Names[ReasonCount] = {
-    "jobs", "rent", "penalty",   "publicity", "machine", "repair",
-    "sale", "foil", "foil-back", "promotion", "start",   "ctrl-f9",
-};
-
 // Saturates rather than overflows: a day would need billions of changes first.
 int64_t Added(int64_t a, int64_t b) {
     int64_t sum = 0;
@@ -36,22 +31,18 @@ bool SumsInRange(const Ledger::Sums& sums) {
 
 } // namespace
 
-const char* ReasonName(Reason reason) {
-    const auto i = static_cast<std::size_t>(reason);
-    return i < ReasonCount ? Names[i] : "?";
-}
-
 void Ledger::Begin(int32_t day, int32_t balance) {
-    start_ = balance;
+    start_ = 0;
     days_.clear();
-    running_ = Day{.Number = day, .Balance = balance, .Sum = {}};
+    running_ = Day{.Number = day, .Balance = 0, .Sum = {}};
+    running_.Sum[Reason::Start.Index()] = balance;
     ++version_;
 }
 
 void Ledger::Note(Reason reason, int64_t change) {
-    const auto i = static_cast<std::size_t>(reason);
-    if (i < ReasonCount)
-        running_.Sum[i] = Added(running_.Sum[i], change);
+    int64_t& sum = running_.Sum[reason.Index()];
+    sum = Added(sum, change);
+    ++version_;
 }
 
 void Ledger::EndDay(int32_t balance, int32_t next) {
@@ -71,8 +62,12 @@ int64_t Ledger::Balance() const {
 }
 
 bool Ledger::Empty() const {
-    return days_.empty() &&
-           std::all_of(running_.Sum.begin(), running_.Sum.end(), [](int64_t s) { return s == 0; });
+    if (!days_.empty())
+        return false;
+    for (const Reason reason : Reason::All())
+        if (reason != Reason::Start && running_[reason] != 0)
+            return false;
+    return true;
 }
 
 void Ledger::Restore(int32_t start, std::deque<Day> days, Day running) {
