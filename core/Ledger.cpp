@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Ledger.h"
 
+#include "core/FormatAmount.h"
+
 #include <algorithm>
 
 namespace rollopack {
@@ -88,6 +90,15 @@ bool Ledger::Valid(int32_t start, const std::deque<Day>& days, const Day& runnin
         before = day.Balance;
     }
     return SumsInRange(running.Sum) && running.Balance == before;
+}
+
+std::string DayRow(const Ledger::Day& day, const std::string& separator) {
+    std::string row =
+        "day " + std::to_string(day.Number) + " balance " + FormatAmount(day.Balance, 0, separator);
+    for (const Reason reason : Reason::All())
+        if (day[reason] != 0)
+            row += ' ' + std::string(reason.Name()) + ' ' + FormatAmount(day[reason], 0, separator);
+    return row;
 }
 
 } // namespace rollopack

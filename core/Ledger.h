@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <string_view>
 
 namespace rollopack {
@@ -156,5 +157,10 @@ private:
     Day running_;
     uint64_t version_ = 0;
 };
+
+// The chart's row of a day, as the script driver prints it:
+// "day 12 balance 10,990 jobs 485 rent -800" (each reason that moved the
+// balance that day, in the table's order, in the game's amount format).
+std::string DayRow(const Ledger::Day& day, const std::string& separator);
 
 } // namespace rollopack
