@@ -480,6 +480,7 @@ void BalanceChart::paintEvent(QPaintEvent* event) {
         QPainter cp(&cache_);
         DrawStatic(cp);
         cacheValid_ = true;
+        ++staticDraws_;
     }
     QPainter p(this);
     const QRect area = event->rect();

@@ -100,6 +100,9 @@ public:
     // Draws the picture without the hover band into a painter: what the cache holds.
     void DrawStatic(QPainter& p) const;
 
+    // How often the picture itself was drawn: a hover draws only the band.
+    int staticDraws() const { return staticDraws_; }
+
     // The readable name of a reason for the legend and the info line.
     static QString ReasonLabel(Reason reason);
 
@@ -118,6 +121,7 @@ private:
     std::optional<std::size_t> hovered_;
     QPixmap cache_;
     bool cacheValid_ = false;
+    int staticDraws_ = 0;
 };
 
 } // namespace rollopack::ui
