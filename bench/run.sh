@@ -13,6 +13,7 @@ build=${1:-build/bench}
 game=$build/bin/rollopack-firstframe
 bare=$build/bench/bare-window
 engine=$build/bench/engine-bench
+chart=$build/bench/chart-bench
 runs=${ROLLOPACK_BENCH_RUNS:-40}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -57,6 +58,7 @@ peak_kib() {
 }
 
 "$engine" --benchmark_format=csv 2>/dev/null >"$out/engine.csv"
+"$chart" --benchmark_format=csv 2>/dev/null | tail -n +2 >>"$out/engine.csv"
 # name,iterations,real_time,cpu_time,time_unit,...
 engine_time() {
     awk -F, -v n="\"$1\"" '$1 == n {
@@ -88,3 +90,5 @@ printf '%-40s %14s\n' "one tick, eight running machines" "$(engine_time TickEigh
 printf '%-40s %14s\n' "day end, 99 late orders" "$(engine_time DayEndWith99LateOrders)"
 printf '%-40s %14s\n' "SAVE plus LOAD" "$(engine_time SaveAndLoad)"
 printf '%-40s %14s\n' "a million headless ticks" "$(engine_time MillionTicks/iterations:1)"
+printf '%-40s %14s\n' "chart, 1000 days up and down" "$(engine_time ChartUpAndDown1000Days)"
+printf '%-40s %14s\n' "chart, 1000 days flat" "$(engine_time ChartFlat1000Days)"

@@ -102,6 +102,11 @@ std::vector<ChartColumn> Columns(const std::vector<Ledger::Day>& days, int width
             for (std::size_t r = 0; r < ReasonCount; ++r)
                 column.sum[r] += static_cast<double>(days[d].Sum[r]);
         column.balance = days[column.lastDay].Balance;
+        column.low = column.high = column.balance;
+        for (std::size_t d = column.firstDay; d <= column.lastDay; ++d) {
+            column.low = std::min<int64_t>(column.low, days[d].Balance);
+            column.high = std::max<int64_t>(column.high, days[d].Balance);
+        }
         for (const double s : column.sum)
             (s > 0 ? column.up : column.down) += s;
     }
@@ -219,14 +224,25 @@ ChartLayout LayoutChart(const ChartSnapshot& snapshot, QSize size) {
     layout.columns = Columns(days, plot.width());
     layout.slot = double(plot.width()) / double(layout.columns.size());
 
-    double minBalance = layout.columns.front().balance;
-    double maxBalance = minBalance;
+    double minBalance = double(layout.columns.front().low);
+    double maxBalance = double(layout.columns.front().high);
     for (const ChartColumn& c : layout.columns) {
-        minBalance = std::min(minBalance, double(c.balance));
-        maxBalance = std::max(maxBalance, double(c.balance));
+        minBalance = std::min(minBalance, double(c.low));
+        maxBalance = std::max(maxBalance, double(c.high));
     }
     Axis(minBalance, maxBalance, layout.balancePane, layout.balanceLo, layout.balanceHi,
          layout.balanceTicks);
+    for (std::size_t c = 0; c < layout.columns.size(); ++c) {
+        const ChartColumn& column = layout.columns[c];
+        const int x = static_cast<int>(layout.ColumnLeft(c) + layout.slot / 2);
+        const auto y = [&](int64_t v) {
+            return static_cast<int>(std::lround(layout.BalanceY(double(v))));
+        };
+        if (column.low != column.high) {
+            layout.line << QPoint(x, y(column.low)) << QPoint(x, y(column.high));
+        }
+        layout.line << QPoint(x, y(column.balance));
+    }
     const auto [up, down] = OrdinaryReach(layout.columns);
     Axis(-down, up, layout.barPane, layout.barLo, layout.barHi, layout.barTicks);
 
@@ -377,7 +393,7 @@ void BalanceChart::DrawStatic(QPainter& p) const {
     const double gap = l.slot >= 5 ? 1 : 0;
     const double barWidth = std::max(1.0, l.slot - 2 * gap);
     p.save();
-    p.setClipRect(l.barPane.adjusted(1, 1, -1, -1));
+    p.setClipRect(l.barPane);
     for (std::size_t c = 0; c < l.columns.size(); ++c) {
         const ChartColumn& column = l.columns[c];
         double upTo = 0;
@@ -437,16 +453,33 @@ void BalanceChart::DrawStatic(QPainter& p) const {
 
     // The balance: one line through each column's end, two pixels thick, and a
     // dot on each end when there is room.
-    QPolygon line(static_cast<int>(l.columns.size()));
-    for (std::size_t c = 0; c < l.columns.size(); ++c)
-        line.setPoint(static_cast<int>(c), static_cast<int>(l.ColumnLeft(c) + l.slot / 2),
-                      static_cast<int>(std::lround(l.BalanceY(double(l.columns[c].balance)))));
-    p.setPen(QPen(QColor::fromRgb(Line), 0));
-    p.drawPolyline(line);
-    p.drawPolyline(line.translated(0, 1));
+    const QPolygon& line = l.line;
+    const QColor lineColour = QColor::fromRgb(Line);
+    if (l.slot < 3) {
+        // Columns a pixel or two wide: each column's stretch of the line is one
+        // upright span from where it comes in to its lowest and highest, the
+        // same pixels a polyline would set, at a cost that is the same for a
+        // line that turns every day and one that never does.
+        int before = line.isEmpty() ? 0 : line.front().y();
+        for (qsizetype i = 0; i < line.size();) {
+            const int x = line[i].x();
+            int top = before;
+            int bottom = before;
+            for (; i < line.size() && line[i].x() == x; ++i) {
+                top = std::min(top, line[i].y());
+                bottom = std::max(bottom, line[i].y());
+                before = line[i].y();
+            }
+            p.fillRect(QRect(x, top, 2, bottom - top + 2), lineColour);
+        }
+    } else {
+        p.setPen(QPen(lineColour, 0));
+        p.drawPolyline(line);
+        p.drawPolyline(line.translated(0, 1));
+    }
     if (l.slot >= 6)
         for (const QPoint& at : line)
-            p.fillRect(QRect(at.x() - 2, at.y() - 1, 5, 4), QColor::fromRgb(Line));
+            p.fillRect(QRect(at.x() - 2, at.y() - 1, 5, 4), lineColour);
 
     // Day numbers under the bars.
     p.setFont(ArialPx(11));

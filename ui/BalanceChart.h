@@ -4,6 +4,7 @@
 #include "core/Ledger.h"
 
 #include <QPixmap>
+#include <QPolygon>
 #include <QRect>
 #include <QRgb>
 #include <QString>
@@ -47,7 +48,9 @@ struct ChartColumn {
     std::size_t firstDay = 0;
     std::size_t lastDay = 0;
     std::array<double, ReasonCount> sum{}; // drawn only: doubles never overflow
-    int64_t balance = 0;
+    int64_t balance = 0;                   // at the last day's end
+    int64_t low = 0;                       // the lowest and highest of its days' balances
+    int64_t high = 0;
     double up = 0;    // income
     double down = 0;  // costs, below zero
     bool cut = false; // beyond the scale of the ordinary days
@@ -63,6 +66,9 @@ struct ChartLayout {
     std::vector<AxisTick> balanceTicks;
     std::vector<AxisTick> barTicks;
     std::vector<std::pair<int, QString>> dayLabels; // centre x, text
+    // The balance's line: through each column's end, and in a column of several
+    // days down and up to their lowest and highest, so no turn of it is lost.
+    QPolygon line;
     std::vector<LegendEntry> legend;
     QRect infoLine;
     double balanceLo = 0, balanceHi = 1;
