@@ -96,11 +96,6 @@ inline constexpr Reason Reason::Promotion{"promotion"};
 inline constexpr Reason Reason::Start{"start"};
 inline constexpr Reason Reason::CtrlF9{"ctrl-f9"};
 
-// "jobs", "rent", ...: short, lowercase, stable.
-inline std::string_view ReasonName(Reason reason) {
-    return reason.Name();
-}
-
 // The balance day by day: per day the sum of each reason's changes and the
 // balance at the day's end, for the last MaxDays days, and the day running now.
 // A day is the day label's: what is charged as a day begins is that day's. The
