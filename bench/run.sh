@@ -24,7 +24,7 @@ export XDG_RUNTIME_DIR=$out/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The Google Benchmark programs in $build/bench.
-benchmarks=(engine-bench)
+benchmarks=(engine-bench chart-bench)
 # The table's rows from them: benchmark|line in the table|benchmark it is set beside.
 figures=(
     "TickEmptyWorkshop|one tick, empty workshop|"
@@ -34,6 +34,8 @@ figures=(
     "SaveEmptyHistory|SAVE, no history|"
     "SaveFullHistory|SAVE, 1000-day history|SaveEmptyHistory"
     "MillionTicks/iterations:1|a million headless ticks|"
+    "ChartFlat1000Days|chart, 1000 flat days|"
+    "ChartUpAndDown1000Days|chart, 1000 up-and-down days|ChartFlat1000Days"
 )
 
 # First, so that a benchmark that did not do its work stops the run early.

@@ -7,16 +7,39 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <numeric>
 
 namespace rollopack {
 
 namespace {
 
-constexpr std::array<uint8_t, 8> Tag = {'R', 'L', 'P', 'H', 'I', 'S', 'T', '1'};
-constexpr std::size_t HeaderBytes = 8 + 4 + 8 + 4 + 4; // tag, size, hash, start, count
-constexpr std::size_t DayBytes = 4 + 4 + 8 * ReasonCount;
+// The first format, without a version: twelve reasons in a fixed order.
+constexpr std::array<uint8_t, 8> FirstTag = {'R', 'L', 'P', 'H', 'I', 'S', 'T', '1'};
+constexpr std::array<std::string_view, 12> FirstReasons = {
+    "jobs", "rent", "penalty",   "publicity", "machine", "repair",
+    "sale", "foil", "foil-back", "promotion", "start",   "ctrl-f9",
+};
+constexpr std::size_t FirstHeaderBytes = 8 + 4 + 8 + 4 + 4; // tag, size, hash, start, count
+
+// Since then: a version word, and the reasons named in the file.
+constexpr std::array<uint8_t, 8> Tag = {'R', 'L', 'P', 'H', 'I', 'S', 'T', 'V'};
+constexpr uint32_t Version = 2;
+// tag, version, size, hash, start, count of days, count of reasons
+constexpr std::size_t HeaderBytes = 8 + 4 + 4 + 8 + 4 + 4 + 4;
 constexpr std::size_t CheckBytes = 8;
-static_assert(MaxHistoryBytes == HeaderBytes + DayBytes * (Ledger::MaxDays + 1) + CheckBytes);
+static_assert(HeaderBytes == 36);
+static_assert(ReasonCount <= MaxFileReasons);
+
+constexpr std::size_t DayBytes(std::size_t reasons) {
+    return 4 + 4 + 8 * reasons;
+}
+
+constexpr std::array<std::string_view, ReasonCount> GameReasons = [] {
+    std::array<std::string_view, ReasonCount> names{};
+    for (std::size_t i = 0; i < ReasonCount; ++i)
+        names[i] = ReasonTable[i].Name;
+    return names;
+}();
 
 // FNV-1a, 64 bits: a name for a save and a check value, not a secret.
 uint64_t Fnv1a(const uint8_t* data, std::size_t size) {
@@ -28,9 +51,14 @@ uint64_t Fnv1a(const uint8_t* data, std::size_t size) {
     return hash;
 }
 
+[[noreturn]] void Refuse(const std::string& why) {
+    throw SaveFileError("Invalid history file: " + why);
+}
+
 class Writer {
 public:
     void Bytes(const uint8_t* data, std::size_t size) { out.insert(out.end(), data, data + size); }
+    void U8(uint8_t v) { out.push_back(v); }
     void U32(uint32_t v) { Put(v, 4); }
     void U64(uint64_t v) { Put(v, 8); }
     void I32(int32_t v) { Put(static_cast<uint32_t>(v), 4); }
@@ -49,22 +77,31 @@ private:
 class Reader {
 public:
     explicit Reader(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
+    uint8_t U8() { return static_cast<uint8_t>(Get(1)); }
     uint32_t U32() { return static_cast<uint32_t>(Get(4)); }
     uint64_t U64() { return Get(8); }
     int32_t I32() { return static_cast<int32_t>(U32()); }
     int64_t I64() { return static_cast<int64_t>(Get(8)); }
-    bool Matches(const std::array<uint8_t, 8>& tag) {
-        Need(tag.size());
-        const bool same = std::memcmp(bytes_.data() + at_, tag.data(), tag.size()) == 0;
-        at_ += tag.size();
-        return same;
+    bool Matches(const std::array<uint8_t, 8>& tag) const {
+        return bytes_.size() - at_ >= tag.size() &&
+               std::memcmp(bytes_.data() + at_, tag.data(), tag.size()) == 0;
+    }
+    std::string Text(std::size_t n) {
+        Need(n);
+        std::string text(reinterpret_cast<const char*>(bytes_.data() + at_), n);
+        at_ += n;
+        return text;
+    }
+    void Skip(std::size_t n) {
+        Need(n);
+        at_ += n;
     }
     std::size_t At() const { return at_; }
 
 private:
     void Need(std::size_t n) const {
         if (n > bytes_.size() - at_)
-            throw SaveFileError("Invalid history file: too short");
+            Refuse("too short");
     }
     uint64_t Get(int n) {
         Need(static_cast<std::size_t>(n));
@@ -79,24 +116,155 @@ private:
     std::size_t at_ = 0;
 };
 
-void WriteDay(Writer& w, const Ledger::Day& day) {
+void WriteDay(Writer& w, const HistoryImage::Day& day, std::size_t reasons) {
     w.I32(day.Number);
     w.I32(day.Balance);
-    for (const int64_t sum : day.Sum)
-        w.I64(sum);
+    for (std::size_t r = 0; r < reasons; ++r)
+        w.I64(r < day.Sum.size() ? day.Sum[r] : 0);
 }
 
-Ledger::Day ReadDay(Reader& r) {
-    Ledger::Day day;
+HistoryImage::Day ReadDay(Reader& r, std::size_t reasons) {
+    HistoryImage::Day day;
     day.Number = r.I32();
     day.Balance = r.I32();
+    day.Sum.resize(reasons);
     for (int64_t& sum : day.Sum)
         sum = r.I64();
     return day;
 }
 
-[[noreturn]] void Refuse(const std::string& why) {
-    throw SaveFileError("Invalid history file: " + why);
+bool NameReadable(std::string_view name) {
+    if (name.empty() || name.size() > MaxReasonNameBytes)
+        return false;
+    for (const char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'))
+            return false;
+    return true;
+}
+
+// The days as the file holds them, each with a sum per reason the file names.
+struct FileDays {
+    HistoryImage image; // sums in the file's order
+    std::vector<std::string> reasons;
+    bool first = false; // the first format
+};
+
+FileDays ReadFirstFormat(const std::vector<uint8_t>& bytes) {
+    Reader r(bytes);
+    r.Skip(FirstTag.size());
+    FileDays f;
+    f.first = true;
+    f.reasons.assign(FirstReasons.begin(), FirstReasons.end());
+    f.image.Save.Size = r.U32();
+    f.image.Save.Hash = r.U64();
+    f.image.Start = r.I32();
+    const uint32_t count = r.U32();
+    if (count > Ledger::MaxDays)
+        Refuse("too many days");
+    // The size follows from the count: nothing missing, nothing after.
+    if (bytes.size() !=
+        FirstHeaderBytes + DayBytes(FirstReasons.size()) * (std::size_t{count} + 1) + CheckBytes)
+        Refuse("wrong size");
+    for (uint32_t i = 0; i < count; ++i)
+        f.image.Days.push_back(ReadDay(r, FirstReasons.size()));
+    f.image.Running = ReadDay(r, FirstReasons.size());
+    const uint64_t check = Fnv1a(bytes.data(), r.At());
+    if (r.U64() != check)
+        Refuse("damaged");
+    return f;
+}
+
+FileDays ReadFile(const std::vector<uint8_t>& bytes) {
+    if (bytes.size() > MaxHistoryBytes)
+        Refuse("too long");
+    Reader r(bytes);
+    if (r.Matches(FirstTag))
+        return ReadFirstFormat(bytes);
+    if (!r.Matches(Tag))
+        Refuse("no history file");
+    r.Skip(Tag.size());
+    const uint32_t version = r.U32();
+    if (version > Version)
+        Refuse("written by a newer game");
+    if (version < Version)
+        Refuse("unknown version");
+    FileDays f;
+    f.image.Save.Size = r.U32();
+    f.image.Save.Hash = r.U64();
+    f.image.Start = r.I32();
+    const uint32_t count = r.U32();
+    if (count > Ledger::MaxDays)
+        Refuse("too many days");
+    const uint32_t reasons = r.U32();
+    if (reasons == 0 || reasons > MaxFileReasons)
+        Refuse("wrong count of reasons");
+    for (uint32_t i = 0; i < reasons; ++i) {
+        std::string name = r.Text(r.U8());
+        if (!NameReadable(name))
+            Refuse("a reason without a readable name");
+        if (std::find(f.reasons.begin(), f.reasons.end(), name) != f.reasons.end())
+            Refuse("a reason named twice");
+        f.reasons.push_back(std::move(name));
+    }
+    if (bytes.size() != r.At() + DayBytes(reasons) * (std::size_t{count} + 1) + CheckBytes)
+        Refuse("wrong size");
+    for (uint32_t i = 0; i < count; ++i)
+        f.image.Days.push_back(ReadDay(r, reasons));
+    f.image.Running = ReadDay(r, reasons);
+    const uint64_t check = Fnv1a(bytes.data(), r.At());
+    if (r.U64() != check)
+        Refuse("damaged");
+    return f;
+}
+
+// The file's sums moved to the places of `reasons`.
+HistoryImage Mapped(const FileDays& f, std::span<const std::string_view> reasons) {
+    HistoryImage image = f.image;
+    const auto move = [&](HistoryImage::Day& day, const HistoryImage::Day& from) {
+        day.Sum.assign(reasons.size(), 0);
+        for (std::size_t j = 0; j < f.reasons.size(); ++j) {
+            const auto at = std::find(reasons.begin(), reasons.end(), f.reasons[j]);
+            if (at != reasons.end())
+                day.Sum[static_cast<std::size_t>(at - reasons.begin())] = from.Sum[j];
+            else if (from.Sum[j] != 0)
+                Refuse("a reason this game does not know: " + f.reasons[j]);
+        }
+    };
+    for (std::size_t i = 0; i < image.Days.size(); ++i)
+        move(image.Days[i], f.image.Days[i]);
+    move(image.Running, f.image.Running);
+    return image;
+}
+
+bool SumsInRange(const std::vector<int64_t>& sums) {
+    return std::all_of(sums.begin(), sums.end(),
+                       [](int64_t s) { return s <= Ledger::MaxSum && s >= -Ledger::MaxSum; });
+}
+
+// Bounded sums of at most MaxFileReasons reasons cannot overflow their total.
+int64_t Total(const std::vector<int64_t>& sums) {
+    return std::accumulate(sums.begin(), sums.end(), int64_t{0});
+}
+
+void RefuseUnlessItAddsUp(const HistoryImage& image) {
+    int64_t before = image.Start;
+    for (const HistoryImage::Day& day : image.Days) {
+        if (!SumsInRange(day.Sum) || Total(day.Sum) != int64_t{day.Balance} - before)
+            Refuse("days do not add up");
+        before = day.Balance;
+    }
+    if (!SumsInRange(image.Running.Sum) || image.Running.Balance != before)
+        Refuse("days do not add up");
+}
+
+HistoryImage::Day ImageOf(const Ledger::Day& day) {
+    return {day.Number, day.Balance, {day.Sum.begin(), day.Sum.end()}};
+}
+
+Ledger::Day LedgerDayOf(const HistoryImage::Day& day) {
+    Ledger::Day out{.Number = day.Number, .Balance = day.Balance, .Sum = {}};
+    std::copy_n(day.Sum.begin(), ReasonCount, out.Sum.begin());
+    return out;
 }
 
 } // namespace
@@ -110,42 +278,66 @@ std::string HistoryPathFor(const std::string& savePath) {
     return std::filesystem::path(savePath).replace_extension(".his").string();
 }
 
-std::vector<uint8_t> EncodeHistory(const Ledger& ledger, const SaveDigest& save) {
+std::span<const std::string_view> ReasonNames() {
+    return GameReasons;
+}
+
+std::vector<uint8_t> EncodeHistoryImage(const HistoryImage& image,
+                                        std::span<const std::string_view> reasons) {
     Writer w;
     w.Bytes(Tag.data(), Tag.size());
-    w.U32(save.Size);
-    w.U64(save.Hash);
-    w.I32(ledger.StartBalance());
-    w.U32(static_cast<uint32_t>(ledger.Days().size()));
-    for (const Ledger::Day& day : ledger.Days())
-        WriteDay(w, day);
-    WriteDay(w, ledger.Running());
+    w.U32(Version);
+    w.U32(image.Save.Size);
+    w.U64(image.Save.Hash);
+    w.I32(image.Start);
+    w.U32(static_cast<uint32_t>(image.Days.size()));
+    w.U32(static_cast<uint32_t>(reasons.size()));
+    for (const std::string_view name : reasons) {
+        w.U8(static_cast<uint8_t>(name.size()));
+        w.Bytes(reinterpret_cast<const uint8_t*>(name.data()), name.size());
+    }
+    for (const HistoryImage::Day& day : image.Days)
+        WriteDay(w, day, reasons.size());
+    WriteDay(w, image.Running, reasons.size());
     w.U64(Fnv1a(w.out.data(), w.out.size()));
     return std::move(w.out);
 }
 
+HistoryImage DecodeHistoryImage(const std::vector<uint8_t>& bytes,
+                                std::span<const std::string_view> reasons) {
+    HistoryImage image = Mapped(ReadFile(bytes), reasons);
+    RefuseUnlessItAddsUp(image);
+    return image;
+}
+
+std::vector<uint8_t> EncodeHistory(const Ledger& ledger, const SaveDigest& save) {
+    HistoryImage image{.Save = save, .Start = ledger.StartBalance(), .Days = {}, .Running = {}};
+    image.Days.reserve(ledger.Days().size());
+    for (const Ledger::Day& day : ledger.Days())
+        image.Days.push_back(ImageOf(day));
+    image.Running = ImageOf(ledger.Running());
+    return EncodeHistoryImage(image, ReasonNames());
+}
+
 History DecodeHistory(const std::vector<uint8_t>& bytes) {
-    if (bytes.size() > MaxHistoryBytes)
-        Refuse("too long");
-    Reader r(bytes);
-    if (!r.Matches(Tag))
-        Refuse("no history file");
+    const FileDays file = ReadFile(bytes);
+    HistoryImage image = Mapped(file, ReasonNames());
+    RefuseUnlessItAddsUp(image);
+    // The first format kept the starting balance beside the days rather than
+    // booked as `start`; unless the oldest days made room, it is the game's start.
+    if (file.first && image.Days.size() < Ledger::MaxDays && image.Start != 0) {
+        HistoryImage::Day& first = image.Days.empty() ? image.Running : image.Days.front();
+        first.Sum[Reason::Start.Index()] += image.Start;
+        if (image.Days.empty())
+            image.Running.Balance = 0;
+        image.Start = 0;
+    }
     History h;
-    h.Save.Size = r.U32();
-    h.Save.Hash = r.U64();
-    h.Start = r.I32();
-    const uint32_t count = r.U32();
-    if (count > Ledger::MaxDays)
-        Refuse("too many days");
-    // The size follows from the count: nothing missing, nothing after.
-    if (bytes.size() != HeaderBytes + DayBytes * (std::size_t{count} + 1) + CheckBytes)
-        Refuse("wrong size");
-    for (uint32_t i = 0; i < count; ++i)
-        h.Days.push_back(ReadDay(r));
-    h.Running = ReadDay(r);
-    const uint64_t check = Fnv1a(bytes.data(), r.At());
-    if (r.U64() != check)
-        Refuse("damaged");
+    h.Save = image.Save;
+    h.Start = image.Start;
+    for (const HistoryImage::Day& day : image.Days)
+        h.Days.push_back(LedgerDayOf(day));
+    h.Running = LedgerDayOf(image.Running);
     if (!Ledger::Valid(h.Start, h.Days, h.Running))
         Refuse("days do not add up");
     return h;

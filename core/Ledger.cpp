@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Ledger.h"
 
+#include "core/FormatAmount.h"
+
 #include <algorithm>
 
 namespace rollopack {
 
 namespace {
-
-const char* const Names[ReasonCount] = {
-    "jobs", "rent", "penalty",   "publicity", "machine", "repair",
-    "sale", "foil", "foil-back", "promotion", "start",   "ctrl-f9",
-};
 
 // Saturates rather than overflows: a day would need billions of changes first.
 int64_t Added(int64_t a, int64_t b) {
@@ -36,22 +33,18 @@ bool SumsInRange(const Ledger::Sums& sums) {
 
 } // namespace
 
-const char* ReasonName(Reason reason) {
-    const auto i = static_cast<std::size_t>(reason);
-    return i < ReasonCount ? Names[i] : "?";
-}
-
 void Ledger::Begin(int32_t day, int32_t balance) {
-    start_ = balance;
+    start_ = 0;
     days_.clear();
-    running_ = Day{.Number = day, .Balance = balance, .Sum = {}};
+    running_ = Day{.Number = day, .Balance = 0, .Sum = {}};
+    running_.Sum[Reason::Start.Index()] = balance;
     ++version_;
 }
 
 void Ledger::Note(Reason reason, int64_t change) {
-    const auto i = static_cast<std::size_t>(reason);
-    if (i < ReasonCount)
-        running_.Sum[i] = Added(running_.Sum[i], change);
+    int64_t& sum = running_.Sum[reason.Index()];
+    sum = Added(sum, change);
+    ++version_;
 }
 
 void Ledger::EndDay(int32_t balance, int32_t next) {
@@ -71,8 +64,12 @@ int64_t Ledger::Balance() const {
 }
 
 bool Ledger::Empty() const {
-    return days_.empty() &&
-           std::all_of(running_.Sum.begin(), running_.Sum.end(), [](int64_t s) { return s == 0; });
+    if (!days_.empty())
+        return false;
+    for (const Reason reason : Reason::All())
+        if (reason != Reason::Start && running_[reason] != 0)
+            return false;
+    return true;
 }
 
 void Ledger::Restore(int32_t start, std::deque<Day> days, Day running) {
@@ -93,6 +90,15 @@ bool Ledger::Valid(int32_t start, const std::deque<Day>& days, const Day& runnin
         before = day.Balance;
     }
     return SumsInRange(running.Sum) && running.Balance == before;
+}
+
+std::string DayRow(const Ledger::Day& day, const std::string& separator) {
+    std::string row =
+        "day " + std::to_string(day.Number) + " balance " + FormatAmount(day.Balance, 0, separator);
+    for (const Reason reason : Reason::All())
+        if (day[reason] != 0)
+            row += ' ' + std::string(reason.Name()) + ' ' + FormatAmount(day[reason], 0, separator);
+    return row;
 }
 
 } // namespace rollopack

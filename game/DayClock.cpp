@@ -40,6 +40,8 @@ void EndDay(GameContext& game) {
     GameState& s = game.state;
     s.DayTick = 0;
     s.Day = AddClamped(s.Day, 1);
+    // The day label's day: what is charged as the new day begins is the new day's.
+    game.ledger.EndDay(s.Saldo, s.Day);
     if (s.Day > 0) {
         if (s.Day % 7 == 0 && OneBased<Building, BuildingCount>::InRange(s.House))
             game.SetSaldo(Reason::Rent, SubClamped(s.Saldo, Buildings()[s.House].Rent));
@@ -49,8 +51,6 @@ void EndDay(GameContext& game) {
             shops::NewFoilPromo(game);
     }
     CountDownDeadlines(game);
-    // The day's end belongs to the day that ends: its rent and penalties too.
-    game.ledger.EndDay(s.Saldo, s.Day);
 }
 
 void GoalReached(GameContext& game, const GoalRow& goal) {

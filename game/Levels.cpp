@@ -36,7 +36,7 @@ void Engine::StartLevel(int32_t n) {
     GameState& s = game_.state;
     s.Level = n;
     if (level.Saldo)
-        game_.SetSaldo(Reason::LevelOrLoad, *level.Saldo);
+        game_.SetSaldo(Reason::Start, *level.Saldo);
     for (int f = 1; f <= FoilCount; ++f)
         if (const auto rolls = level.FoilStock[f])
             s.FoilStock[f] = *rolls;

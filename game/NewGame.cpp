@@ -45,7 +45,7 @@ void Engine::NewGame() {
 
     game_.difficulty = 2;
     display::ShowDifficulty(game_);
-    game_.SetSaldo(Reason::LevelOrLoad, 10000);
+    game_.SetSaldo(Reason::Start, 10000);
     game_.ledger.Begin(game_.state.Day, game_.state.Saldo);
     display::ShowSaldo(game_);
     for (int m = 1; m <= ModelCount; ++m)

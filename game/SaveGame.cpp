@@ -86,7 +86,7 @@ void Engine::LoadGameFile(const std::string& path) {
     const int32_t saldo = loaded.Saldo;
     loaded.Saldo = game_.state.Saldo;
     game_.state = loaded;
-    game_.SetSaldo(Reason::LevelOrLoad, saldo);
+    game_.SetSaldo(Reason::Start, saldo);
     game_.ledger.Begin(game_.state.Day, game_.state.Saldo);
 
     display::ShowSaldo(game_);

@@ -1,24 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/BalanceChartWindow.h"
 
+#include "display/Controls.h"
 #include "ui/BalanceChart.h"
+#include "ui/GameWindow.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace rollopack::ui {
 
 namespace {
 
 constexpr const char* WindowName = "BalanceChartWindow";
+constexpr int Gap = 8;
+constexpr int Step = 16;
+// What the window manager's frame adds before the window has one to measure.
+constexpr QSize FrameGuess(8, 32);
+
+bool Free(const QRect& place, const std::vector<QRect>& keepClear) {
+    return std::none_of(keepClear.begin(), keepClear.end(),
+                        [&](const QRect& r) { return r.intersects(place); });
+}
+
+// The header's controls the chart must leave in sight, in global coordinates.
+std::vector<QRect> KeepClear(QWidget* window) {
+    std::vector<QRect> areas;
+    for (const ControlName& name : {control::MainBalance, control::DayLabel, control::MenuButton})
+        if (const auto* w = window->findChild<QWidget*>(QString::fromLatin1(name.c_str())))
+            areas.emplace_back(w->mapToGlobal(QPoint(0, 0)), w->size());
+    return areas;
+}
 
 // Opens the chart at a click on the balance: press and release on the label.
 // The press is taken, so that it does not start a drag of the game window.
 class BalanceClick : public QObject {
 public:
-    BalanceClick(QWidget* window, std::function<const Ledger&()> ledger)
+    BalanceClick(GameWindow* window, std::function<const Ledger&()> ledger)
         : QObject(window), window_(window), ledger_(std::move(ledger)) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -41,33 +65,65 @@ private:
         if (!chart) {
             chart = new BalanceChartWindow(ledger_, window_);
             chart->setObjectName(QString::fromLatin1(WindowName));
+            connect(window_, &GameWindow::gameChanged, chart, &BalanceChartWindow::Refresh);
+            if (const QScreen* screen = window_->QWidget::screen())
+                chart->move(PlaceChart(screen->availableGeometry(), window_->frameGeometry(),
+                                       chart->size() + FrameGuess, KeepClear(window_)));
         }
         chart->show();
         chart->raise();
         chart->activateWindow();
     }
 
-    QWidget* window_;
+    GameWindow* window_;
     std::function<const Ledger&()> ledger_;
 };
 
 } // namespace
 
+QPoint PlaceChart(const QRect& screen, const QRect& game, const QSize& chart,
+                  const std::vector<QRect>& keepClear) {
+    const auto within = [&](int at, int low, int length, int room) {
+        return std::clamp(at, low, std::max(low, low + room - length));
+    };
+    const int besideY = within(game.top(), screen.top(), chart.height(), screen.height());
+    const int aboveX = within(game.left(), screen.left(), chart.width(), screen.width());
+    const QPoint beside[] = {
+        {game.right() + 1 + Gap, besideY},
+        {game.left() - Gap - chart.width(), besideY},
+        {aboveX, game.bottom() + 1 + Gap},
+        {aboveX, game.top() - Gap - chart.height()},
+    };
+    for (const QPoint& at : beside) {
+        const QRect place(at, chart);
+        if (screen.contains(place) && Free(place, keepClear))
+            return at;
+    }
+    // Over the game, clear of what must stay in sight: from the bottom left up.
+    const QPoint corner(screen.left(),
+                        std::max(screen.top(), screen.bottom() + 1 - chart.height()));
+    for (int y = corner.y(); y >= screen.top(); y -= Step)
+        for (int x = screen.left(); x + chart.width() <= screen.right() + 1; x += Step)
+            if (Free(QRect(QPoint(x, y), chart), keepClear))
+                return {x, y};
+    return corner;
+}
+
 BalanceChartWindow::BalanceChartWindow(std::function<const Ledger&()> ledger, QWidget* parent)
-    : QWidget(parent, Qt::Window), ledger_(std::move(ledger)) {
+    : QWidget(parent, Qt::Tool), ledger_(std::move(ledger)) {
     setWindowTitle(QStringLiteral("Balance over the days"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(760, 430);
-    setMinimumSize(420, 260);
+    setMinimumSize(420, 300);
     chart_ = new BalanceChart(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(chart_);
-    poll_.setInterval(PollMs);
-    connect(&poll_, &QTimer::timeout, this, &BalanceChartWindow::Refresh);
 }
 
 void BalanceChartWindow::Refresh() {
+    if (!isVisible())
+        return;
     const Ledger& ledger = ledger_();
     if (shownVersion_ == ledger.Version())
         return;
@@ -76,14 +132,8 @@ void BalanceChartWindow::Refresh() {
 }
 
 void BalanceChartWindow::showEvent(QShowEvent* event) {
-    Refresh();
-    poll_.start();
     QWidget::showEvent(event);
-}
-
-void BalanceChartWindow::hideEvent(QHideEvent* event) {
-    poll_.stop();
-    QWidget::hideEvent(event);
+    Refresh();
 }
 
 void BalanceChartWindow::keyPressEvent(QKeyEvent* event) {
@@ -94,7 +144,7 @@ void BalanceChartWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void InstallBalanceChart(QWidget* window, QWidget* balanceLabel,
+void InstallBalanceChart(GameWindow* window, QWidget* balanceLabel,
                          std::function<const Ledger&()> ledger) {
     if (!balanceLabel)
         return;

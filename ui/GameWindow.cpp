@@ -234,6 +234,7 @@ bool GameWindow::Reachable(QWidget* control) const {
 
 void GameWindow::AtBoundary(const std::function<void()>& event) {
     RunAtBoundary(engine_->Context(), event);
+    emit gameChanged();
 }
 
 void GameWindow::PlaceOnDesktop() {

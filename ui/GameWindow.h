@@ -69,6 +69,9 @@ public:
 signals:
     // Dragging a page's background asks the window system to move the window.
     void systemMoveRequested();
+    // An event of the game (an action, a key, a tick) has run: what shows the
+    // game's figures outside the pages looks again.
+    void gameChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;

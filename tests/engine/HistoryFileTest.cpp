@@ -8,8 +8,10 @@
 #include "core/SaveFile.h"
 #include "tests/support/EngineFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
+#include <string_view>
 
 namespace rollopack::test {
 namespace {
@@ -65,7 +67,8 @@ protected:
         EXPECT_EQ(screen.activePage, "TabSheet2");
         EXPECT_TRUE(Books().Empty());
         EXPECT_EQ(Books().Running().Number, S().Day);
-        EXPECT_EQ(Books().Running().Balance, S().Saldo);
+        EXPECT_EQ(Books().Running()[Reason::Start], S().Saldo);
+        EXPECT_EQ(Books().Balance(), S().Saldo);
     }
 };
 
@@ -170,10 +173,35 @@ const BadHistory BadHistories[] = {
          bytes.insert(bytes.end(), 16, 0);
          Put(his, bytes);
      }},
-    // The count of days at byte 24.
-    {"CountTooLarge", [](auto&, const fs::path& his) { Rewritten(his, 24, 1001); }},
-    {"CountNegative", [](auto&, const fs::path& his) { Rewritten(his, 24, 0xFFFFFFFF); }},
-    {"CountOneLess", [](auto&, const fs::path& his) { Rewritten(his, 24, 2); }},
+    // The version at byte 8, the count of days at byte 32, of reasons at 36.
+    {"NewerVersion", [](auto&, const fs::path& his) { Rewritten(his, 8, 3); }},
+    {"CountTooLarge", [](auto&, const fs::path& his) { Rewritten(his, 32, 1001); }},
+    {"CountNegative", [](auto&, const fs::path& his) { Rewritten(his, 32, 0xFFFFFFFF); }},
+    {"CountOneLess", [](auto&, const fs::path& his) { Rewritten(his, 32, 2); }},
+    {"NoReasons", [](auto&, const fs::path& his) { Rewritten(his, 36, 0); }},
+    {"TooManyReasons", [](auto&, const fs::path& his) { Rewritten(his, 36, 33); }},
+    {"AReasonNamedTwice",
+     [](auto&, const fs::path& his) {
+         // "jobs" then "rent": the second name made the first.
+         std::vector<uint8_t> bytes = Bytes(his);
+         const std::string jobs = "\x04jobs\x04rent";
+         const auto at = std::search(bytes.begin(), bytes.end(), jobs.begin(), jobs.end());
+         std::copy_n("jobs", 4, at + 6);
+         Put(his, bytes);
+     }},
+    {"AnUnknownReasonThatMovedTheBalance",
+     [](LoadWithBadHistory& t, const fs::path& his) {
+         // A game with a lottery wrote it, and the lottery paid.
+         std::vector<std::string_view> names(ReasonNames().begin(), ReasonNames().end());
+         names.push_back("lottery");
+         HistoryImage image = DecodeHistoryImage(Bytes(his), names);
+         image.Days.back().Sum.back() = 50;
+         image.Days.back().Balance += 50;
+         image.Running.Balance += 50;
+         image.Running.Sum[Reason::CtrlF9.Index()] -= 50;
+         Put(his, EncodeHistoryImage(image, names));
+         (void)t;
+     }},
     {"DaysDoNotAddUp",
      [](LoadWithBadHistory& t, const fs::path& his) {
          const History h = DecodeHistory(Bytes(his));
@@ -233,6 +261,105 @@ TEST(HistoryReader, RefusesSumsBeyondAnyGame) {
     ledger.Note(Reason::JobPaid, Ledger::MaxSum + 1);
     ledger.Note(Reason::Rent, -Ledger::MaxSum - 1);
     EXPECT_THROW(DecodeHistory(EncodeHistory(ledger, {})), SaveFileError);
+}
+
+// The game's reasons with one more in the middle: what a later game that
+// added a reason reads with.
+std::vector<std::string_view> WithOneMore() {
+    std::vector<std::string_view> names(ReasonNames().begin(), ReasonNames().end());
+    names.insert(names.begin() + 3, "lottery");
+    return names;
+}
+
+TEST_F(HistoryFileTest, AGameWithOneReasonMoreReadsAHistoryWrittenWithoutIt) {
+    PlayDays(3);
+    Save();
+    const std::vector<std::string_view> later = WithOneMore();
+    const HistoryImage image = DecodeHistoryImage(Bytes(HistoryPath()), later);
+    ASSERT_EQ(image.Days.size(), Books().Days().size());
+    for (std::size_t i = 0; i < image.Days.size(); ++i) {
+        const HistoryImage::Day& day = image.Days[i];
+        ASSERT_EQ(day.Sum.size(), ReasonCount + 1);
+        EXPECT_EQ(day.Number, Books().Days()[i].Number);
+        EXPECT_EQ(day.Sum[3], 0) << "the new reason, on day " << day.Number;
+        for (const Reason reason : Reason::All()) {
+            const auto at = std::find(later.begin(), later.end(), reason.Name()) - later.begin();
+            EXPECT_EQ(day.Sum[static_cast<std::size_t>(at)], Books().Days()[i][reason])
+                << reason.Name() << " on day " << day.Number;
+        }
+    }
+}
+
+// And the other way: a later game's history, its new reason never booked, loads here.
+TEST_F(HistoryFileTest, AHistoryWithAReasonThatNeverMovedTheBalanceLoads) {
+    PlayDays(3);
+    const Ledger played = Books();
+    Save();
+    const std::vector<std::string_view> later = WithOneMore();
+    Put(HistoryPath(), EncodeHistoryImage(DecodeHistoryImage(Bytes(HistoryPath()), later), later));
+    engine.NewGame();
+    engine.LoadButton();
+    EXPECT_EQ(Books().Days(), played.Days());
+    EXPECT_EQ(Books().Running(), played.Running());
+}
+
+// The first format, as the game wrote it before files carried a version and
+// named their reasons: twelve sums a day, `foil-back` among them, and the
+// starting balance beside the days rather than booked.
+std::vector<uint8_t> FirstFormat(const SaveDigest& save, int32_t start,
+                                 const std::vector<std::array<int64_t, 14>>& days) {
+    std::vector<uint8_t> out;
+    const auto put = [&out](uint64_t v, int n) {
+        for (int i = 0; i < n; ++i)
+            out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    for (const char c : std::string_view("RLPHIST1"))
+        out.push_back(static_cast<uint8_t>(c));
+    put(save.Size, 4);
+    put(save.Hash, 8);
+    put(static_cast<uint32_t>(start), 4);
+    put(days.size() - 1, 4);
+    // Each day: its number, its balance, then the twelve sums.
+    for (const auto& day : days)
+        for (std::size_t i = 0; i < day.size(); ++i)
+            put(static_cast<uint64_t>(day[i]), i < 2 ? 4 : 8);
+    uint64_t check = 0xcbf29ce484222325ull;
+    for (const uint8_t b : out)
+        check = (check ^ b) * 0x100000001b3ull;
+    put(check, 8);
+    return out;
+}
+
+TEST_F(HistoryFileTest, AHistoryOfTheFirstFormatStillLoads) {
+    // Two days: 10,000 to start, a job of 485 on day 0, rent of 800 on day 1,
+    // and 1,000 of Ctrl+F9 on day 2, running.
+    Save();
+    S().Day = 2;
+    S().Saldo = 10000 + 485 - 800 + 1000;
+    engine.SaveButton();
+    const SaveDigest save = DigestOf(Bytes(SavePath()));
+    //      number balance jobs rent penalty publicity machine repair sale foil foil-back promo
+    //      start ctrl-f9
+    Put(HistoryPath(), FirstFormat(save, 10000,
+                                   {{0, 10485, 485, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                    {1, 9685, 0, -800, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                    {2, 9685, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000}}));
+    engine.NewGame();
+    engine.LoadButton();
+    ASSERT_EQ(Books().Days().size(), 2u);
+    const Ledger::Day& first = Books().Days()[0];
+    EXPECT_EQ(Books().StartBalance(), 0);
+    EXPECT_EQ(first[Reason::Start], 10000);
+    EXPECT_EQ(first[Reason::JobPaid], 485);
+    EXPECT_EQ(Books().Days()[1][Reason::Rent], -800);
+    EXPECT_EQ(Books().Running()[Reason::CtrlF9], 1000);
+    EXPECT_EQ(Books().Balance(), S().Saldo);
+}
+
+TEST(HistoryReader, RefusesAFirstFormatHistoryWithFoilBackBooked) {
+    const std::vector<uint8_t> bytes =
+        FirstFormat({}, 0, {{0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0}, {1, 5, 0}});
+    EXPECT_THROW(DecodeHistory(bytes), SaveFileError);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <limits>
 #include <numeric>
+#include <set>
+#include <string_view>
 
 namespace rollopack::test {
 namespace {
@@ -50,10 +52,6 @@ protected:
         engine.Tick();
     }
 
-    int64_t Sum(const Ledger::Day& day, Reason reason) const {
-        return day.Sum[static_cast<std::size_t>(reason)];
-    }
-
     // Each kept day: its reasons add up to its end balance less the one before.
     void ExpectDaysAddUp() {
         int64_t before = Books().StartBalance();
@@ -69,17 +67,20 @@ protected:
 TEST_F(LedgerTest, ANewGameBeginsAnEmptyHistoryAtItsDayAndBalance) {
     EXPECT_TRUE(Books().Empty());
     EXPECT_EQ(Books().Running().Number, 0);
-    EXPECT_EQ(Books().Running().Balance, 10000);
+    EXPECT_EQ(Books().Running()[Reason::Start], 10000);
+    EXPECT_EQ(Books().Balance(), 10000);
 }
 
-// The row of a day holds its income and costs and the charges of its end.
-TEST_F(LedgerTest, ADayHoldsItsReasonsAndItsEndBalance) {
+// The row of a day holds what happened while the day label showed it; what is
+// charged as the next day begins is the next day's.
+TEST_F(LedgerTest, ADayHoldsItsReasonsAndTheChargesOfItsBeginning) {
     S().House = 3;
     S().Day = 6;
     S().Stock[1] = Order{.Qty = 10, .Item = 1, .Days = 0, .Price = 500, .Foil = 1};
     S().StockCount = 1;
     RunJob(1, 485);
     StartFromHere();
+    const int32_t start = S().Saldo;
     EXPECT_TRUE(Books().Empty());
     engine.Tick();
     engine.FormKeyUp(true, true, false, false);
@@ -88,13 +89,63 @@ TEST_F(LedgerTest, ADayHoldsItsReasonsAndItsEndBalance) {
     ASSERT_EQ(Books().Days().size(), 1u);
     const Ledger::Day& day = Books().Days().front();
     EXPECT_EQ(day.Number, 6);
-    EXPECT_EQ(Sum(day, Reason::JobPaid), 485);
-    EXPECT_EQ(Sum(day, Reason::CtrlF9), 1000);
-    EXPECT_EQ(Sum(day, Reason::Rent), -Buildings()[3].Rent);
-    EXPECT_EQ(Sum(day, Reason::LatePenalty), -100);
-    EXPECT_EQ(day.Balance, S().Saldo);
-    EXPECT_EQ(Books().Running().Number, 7);
+    EXPECT_EQ(day[Reason::Start], start);
+    EXPECT_EQ(day[Reason::JobPaid], 485);
+    EXPECT_EQ(day[Reason::CtrlF9], 1000);
+    EXPECT_EQ(day[Reason::Rent], 0);
+    EXPECT_EQ(day[Reason::LatePenalty], 0);
+    EXPECT_EQ(day.Balance, start + 485 + 1000);
+
+    const Ledger::Day& today = Books().Running();
+    EXPECT_EQ(today.Number, 7);
+    EXPECT_EQ(today.Number, S().Day);
+    EXPECT_EQ(today[Reason::Rent], -Buildings()[3].Rent);
+    EXPECT_EQ(today[Reason::LatePenalty], -100);
     ExpectDaysAddUp();
+}
+
+// Rent falls due as days 7, 14, 21 begin: the rows of those days hold it.
+TEST_F(LedgerTest, RentIsOnTheDayItFallsDue) {
+    S().House = 2;
+    StartFromHere();
+    for (int i = 0; i < 15; ++i)
+        EndOfDay();
+    ASSERT_EQ(Books().Days().size(), 15u);
+    for (const Ledger::Day& day : Books().Days())
+        EXPECT_EQ(day[Reason::Rent],
+                  day.Number % 7 == 0 && day.Number > 0 ? -Buildings()[2].Rent : 0)
+            << "day " << day.Number;
+}
+
+// The first row starts from nothing: the balance the game starts with is booked.
+TEST_F(LedgerTest, TheFirstRowBooksTheStartAndAddsUpFromNothing) {
+    engine.FormKeyUp(true, true, false, false);
+    EndOfDay();
+    ASSERT_EQ(Books().Days().size(), 1u);
+    const Ledger::Day& first = Books().Days().front();
+    EXPECT_EQ(Books().StartBalance(), 0);
+    EXPECT_EQ(first[Reason::Start], 10000);
+    EXPECT_EQ(first[Reason::CtrlF9], 1000);
+    EXPECT_EQ(std::accumulate(first.Sum.begin(), first.Sum.end(), int64_t{0}), first.Balance);
+    ExpectDaysAddUp();
+}
+
+// The table is the one list of reasons: names unique and readable, each
+// reason's constant its own row.
+TEST(ReasonTable, NamesAreUniqueShortAndLowercase) {
+    std::set<std::string_view> names;
+    for (const Reason reason : Reason::All()) {
+        const ReasonRow& row = reason.Row();
+        EXPECT_TRUE(names.insert(row.Name).second) << row.Name;
+        EXPECT_FALSE(row.Label.empty()) << row.Name;
+        EXPECT_FALSE(row.BookedBy.empty()) << row.Name;
+        EXPECT_LE(row.Colour, 0xFFFFFFu) << row.Name;
+        for (const char c : row.Name)
+            EXPECT_TRUE((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-') << row.Name;
+    }
+    EXPECT_EQ(names.size(), ReasonCount);
+    EXPECT_EQ(Reason::Rent.Name(), "rent");
+    EXPECT_EQ(Reason::Start.Name(), "start");
 }
 
 struct LimitCase {
@@ -165,7 +216,9 @@ TEST_F(LedgerTest, FreeGameBeginsAnEmptyHistory) {
     engine.FreeGame();
     EXPECT_TRUE(Books().Empty());
     EXPECT_EQ(Books().Running().Number, 1);
-    EXPECT_EQ(Books().Running().Balance, 10000);
+    EXPECT_EQ(Books().Running().Balance, 0);
+    EXPECT_EQ(Books().Running()[Reason::Start], 10000);
+    EXPECT_EQ(Books().Balance(), 10000);
 }
 
 TEST_F(LedgerTest, ALevelStartBeginsAnEmptyHistoryAtItsBalance) {
@@ -177,7 +230,8 @@ TEST_F(LedgerTest, ALevelStartBeginsAnEmptyHistoryAtItsBalance) {
     engine.StartLevel(1);
     EXPECT_TRUE(Books().Empty());
     EXPECT_EQ(Books().Running().Number, 12);
-    EXPECT_EQ(Books().Running().Balance, S().Saldo);
+    EXPECT_EQ(Books().Running()[Reason::Start], S().Saldo);
+    EXPECT_EQ(Books().Balance(), S().Saldo);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history file reader, in memory: anything it accepts is a consistent
-// history that encodes back to the very same bytes; anything else is refused
-// with the game's error, never a crash.
+// history that encodes and reads back to the very same history (a file of
+// the first format, or one naming its reasons in another order, is written
+// anew in the game's); anything else is refused with the game's error, never
+// a crash.
 #include "core/Errors.h"
 #include "core/HistoryFile.h"
 
@@ -22,7 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         std::abort();
     Ledger ledger;
     ledger.Restore(h.Start, h.Days, h.Running);
-    if (EncodeHistory(ledger, h.Save) != bytes)
+    const History again = DecodeHistory(EncodeHistory(ledger, h.Save));
+    if (again.Save != h.Save || again.Start != h.Start || again.Days != h.Days ||
+        again.Running != h.Running)
         std::abort();
     // A history taken back goes on like any other.
     ledger.Note(Reason::JobPaid, 485);

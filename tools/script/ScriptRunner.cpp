@@ -296,14 +296,8 @@ void ScriptRunner::Shot(const ScriptCommand& c) {
 // moved the balance that day with its sum.
 void ScriptRunner::Chart(const ScriptCommand&) {
     const GameContext& game = form_.engine().Context();
-    for (const Ledger::Day& day : game.ledger.Days()) {
-        out_ << "day " << day.Number << " balance " << game.Amount(day.Balance, 0);
-        for (std::size_t r = 0; r < ReasonCount; ++r)
-            if (day.Sum[r] != 0)
-                out_ << ' ' << ReasonName(static_cast<Reason>(r)) << ' '
-                     << game.Amount(day.Sum[r], 0);
-        out_ << std::endl;
-    }
+    for (const Ledger::Day& day : game.ledger.Days())
+        out_ << DayRow(day, game.separator) << std::endl;
 }
 
 // The chart window's picture; it opens as a click on the balance would open it.
