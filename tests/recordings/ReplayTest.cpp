@@ -117,9 +117,10 @@ protected:
         file.write(script.c_str());
         file.close();
         for (const auto& [name, bytes] : store->copies) {
-            QFile copy(recording.filePath(name));
+            QFile copy(recording.filePath(QString::fromStdString(name)));
             ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
-            copy.write(bytes);
+            copy.write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<qint64>(bytes.size()));
         }
 
         GameFolder replayFolder;
@@ -245,7 +246,9 @@ TEST_F(ReplayTest, GameStartedByLoadPlaysAgainFromItsCopy) {
     Click("ColorButton53");
     Click("ColorButton50");
     ASSERT_EQ(store->copies.size(), 1u);
-    EXPECT_EQ(store->copies.begin()->second, prepared);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(store->copies.begin()->second.data()),
+                         static_cast<qsizetype>(store->copies.begin()->second.size())),
+              prepared);
     EXPECT_TRUE(Recorded("file save/rlp.sav load-1.sav"));
     ExpectSameReplay();
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "tools/script/ScriptCommand.h"
+#include "replay/ScriptLine.h"
 
 #include <istream>
 #include <ostream>
@@ -16,6 +16,8 @@ class GameWindow;
 namespace rollopack::script {
 
 class ScriptDialogs;
+using replay::ScriptLine;
+using replay::Unreadable;
 
 // Plays a script against the window, one command a line, printing what happens.
 class ScriptRunner {
@@ -31,27 +33,27 @@ public:
     int Run(std::istream& script);
 
 private:
-    void RunCommand(const ScriptCommand& command);
+    void RunCommand(const ScriptLine& command);
     QWidget* Control(const std::string& name) const;
     // Prints the refusal and returns false when a player could not reach the control now.
-    bool Reachable(const std::string& name, QWidget* control);
+    bool Reachable(const std::string& name);
 
-    void Click(const ScriptCommand& c);
-    void Answer(const ScriptCommand& c);
-    void Tick(const ScriptCommand& c);
-    void Key(const ScriptCommand& c);
-    void Select(const ScriptCommand& c);
-    void Type(const ScriptCommand& c);
-    void Show(const ScriptCommand& c);
-    void State(const ScriptCommand& c);
-    void Page(const ScriptCommand& c);
-    void ClockState(const ScriptCommand& c);
-    void Shot(const ScriptCommand& c);
-    void Chart(const ScriptCommand& c);
-    void ShotChart(const ScriptCommand& c);
-    void Seed(const ScriptCommand& c);
-    void File(const ScriptCommand& c);
-    void BoxTick(const ScriptCommand& c);
+    void Click(const ScriptLine& c);
+    void Answer(const ScriptLine& c);
+    void Tick(const ScriptLine& c);
+    void Key(const ScriptLine& c);
+    void Select(const ScriptLine& c);
+    void Type(const ScriptLine& c);
+    void Show(const ScriptLine& c);
+    void State(const ScriptLine& c);
+    void Page(const ScriptLine& c);
+    void ClockState(const ScriptLine& c);
+    void Shot(const ScriptLine& c);
+    void Chart(const ScriptLine& c);
+    void ShotChart(const ScriptLine& c);
+    void Seed(const ScriptLine& c);
+    void File(const ScriptLine& c);
+    void BoxTick(const ScriptLine& c);
     void FireTicks(long long count);
 
     ui::GameWindow& form_;

@@ -86,8 +86,8 @@ int main(int argc, char* argv[]) {
     // `seed N` as the first command seeds the game before its new game.
     std::optional<uint32_t> scriptSeed;
     try {
-        scriptSeed = script::LeadingSeed(text);
-    } catch (const script::Unreadable&) {
+        scriptSeed = replay::LeadingSeed(text);
+    } catch (const replay::Unreadable&) {
         // The runner reports the line.
     }
     std::istringstream script(text);
