@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/script/ScriptRunner.h"
 
+#include "core/Errors.h"
+#include "core/FileIo.h"
 #include "core/StateText.h"
 #include "game/PlayerActions.h"
 #include "replay/PlayerSight.h"
+#include "replay/RecordingFiles.h"
 #include "tools/script/ControlState.h"
 #include "tools/script/ScriptDialogs.h"
 #include "ui/BalanceChartWindow.h"
@@ -12,19 +15,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QStackedWidget>
 
-namespace rollopack::script {
+#include <filesystem>
 
-namespace {} // namespace
+namespace rollopack::script {
 
 ScriptRunner::ScriptRunner(ui::GameWindow& form, ScriptDialogs& dialogs, std::ostream& out,
                            std::ostream& err)
@@ -33,9 +34,14 @@ ScriptRunner::ScriptRunner(ui::GameWindow& form, ScriptDialogs& dialogs, std::os
 }
 
 int ScriptRunner::Run(std::istream& script) {
+    return Run(
+        [&script](std::string& line) { return static_cast<bool>(std::getline(script, line)); });
+}
+
+int ScriptRunner::Run(const LineSource& next) {
     std::string raw;
     int lineNumber = 0;
-    while (std::getline(script, raw)) {
+    while (next(raw)) {
         ++lineNumber;
         const std::string line = replay::Trimmed(raw);
         if (replay::IsCommentOrBlank(line))
@@ -147,26 +153,21 @@ void ScriptRunner::File(const ScriptLine& c) {
     const std::optional<GameFileRead> file = GameFileNamed(form_.engine(), c.name);
     if (!file)
         throw Unreadable("no game file " + c.name);
-    const std::string& target = file->Path;
-    const QDir folder(QString::fromStdString(copyFolder_));
-    const QFileInfo copy(folder.filePath(QString::fromStdString(c.text)));
-    const QString inside = QFileInfo(folder.absolutePath()).canonicalFilePath() + QLatin1Char('/');
-    QFile in(copy.canonicalFilePath());
-    if (!copy.isFile() || !copy.canonicalFilePath().startsWith(inside) ||
-        !in.open(QIODevice::ReadOnly))
-        throw Unreadable("cannot read the copy " + c.text);
-    const QByteArray bytes = in.readAll();
-    const QString path = QString::fromStdString(target);
-    QFile current(path);
+    if (!readCopy_)
+        throw Unreadable("no folder to read the copy " + c.text + " from");
+    const std::vector<uint8_t> bytes = readCopy_(c.text, file->MaxBytes);
     // A file that is already the same is left alone (a level of the folder that cannot be written).
-    if (current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
-        return;
-    current.close();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() ||
-        !out.flush())
-        throw Unreadable("cannot write " + target);
+    try {
+        if (ReadFileBytes(file->Path, file->MaxBytes + 1) == bytes)
+            return;
+    } catch (const FileError&) {
+    }
+    try {
+        std::filesystem::create_directories(std::filesystem::path(file->Path).parent_path());
+        WriteFileAtomically(file->Path, bytes);
+    } catch (const std::exception& e) {
+        throw Unreadable("cannot write " + file->Path + ": " + e.what());
+    }
 }
 
 void ScriptRunner::BoxTick(const ScriptLine& c) {
@@ -264,9 +265,19 @@ void ScriptRunner::ClockState(const ScriptLine&) {
 }
 
 void ScriptRunner::Shot(const ScriptLine& c) {
-    const std::string& args = c.name;
-    if (!form_.grab().save(QString::fromStdString(args), "PNG"))
-        throw Unreadable("cannot write " + args);
+    WriteShot(&form_, c.name);
+}
+
+// A picture goes only into the shot folder, under a plain name, never through a link.
+void ScriptRunner::WriteShot(QWidget* widget, const std::string& name) {
+    if (!replay::IsShotName(name))
+        throw Unreadable("a shot is a plain file name ending in .png, not " + name);
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !widget->grab().save(&buffer, "PNG"))
+        throw Unreadable("cannot draw " + name);
+    replay::WriteShot(replay::Folder(shotFolder_), name,
+                      std::vector<uint8_t>(png.begin(), png.end()));
 }
 
 // One line a day, oldest first: the day, its end balance, then each reason that
@@ -300,8 +311,7 @@ void ScriptRunner::ShotChart(const ScriptLine& c) {
     if (!chart)
         throw Unreadable("the balance opens no chart");
     chart->Refresh();
-    if (!chart->grab().save(QString::fromStdString(c.name), "PNG"))
-        throw Unreadable("cannot write " + c.name);
+    WriteShot(chart, c.name);
 }
 
 } // namespace rollopack::script

@@ -3,9 +3,14 @@
 
 #include "replay/ScriptLine.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -25,11 +30,18 @@ public:
     ScriptRunner(ui::GameWindow& form, ScriptDialogs& dialogs, std::ostream& out,
                  std::ostream& err);
 
-    // The folder `file` takes its copies from: the script's own.
-    void SetCopyFolder(const std::string& folder) { copyFolder_ = folder; }
+    // Reads a copy `file` names, at most so many bytes; throws Unreadable.
+    using CopyReader = std::function<std::vector<uint8_t>(const std::string& name, std::size_t)>;
+    void SetCopies(CopyReader read) { readCopy_ = std::move(read); }
+    // The folder `shot` and `shot-chart` write into: the game folder, or the
+    // one the command line names.
+    void SetShotFolder(std::string folder) { shotFolder_ = std::move(folder); }
 
+    // The next line, as it arrives; false at the end.
+    using LineSource = std::function<bool(std::string& line)>;
     // 0 when the script ran to its end (or the window was closed), 2 at the first
-    // line it cannot read.
+    // line it cannot read or refuses.
+    int Run(const LineSource& next);
     int Run(std::istream& script);
 
 private:
@@ -55,12 +67,14 @@ private:
     void File(const ScriptLine& c);
     void BoxTick(const ScriptLine& c);
     void FireTicks(long long count);
+    void WriteShot(QWidget* widget, const std::string& name);
 
     ui::GameWindow& form_;
     ScriptDialogs& dialogs_;
     std::ostream& out_;
     std::ostream& err_;
-    std::string copyFolder_ = ".";
+    CopyReader readCopy_;
+    std::string shotFolder_ = ".";
     int commands_ = 0; // run so far
 };
 
