@@ -2,6 +2,7 @@
 #include "game/PlayerActions.h"
 
 #include "core/Errors.h"
+#include "core/HistoryFile.h"
 #include "core/Places.h"
 #include "core/SaveFile.h"
 #include "display/BuildingControls.h"
@@ -160,7 +161,9 @@ std::vector<GameFileRead> FilesRead(const Engine& engine, const PlayerAction& ac
     case Reads::Nothing:
         break;
     case Reads::SavedGame:
-        return {{"save/rlp.sav", engine.SaveFile(), "load", ".sav", SaveFileBytes}};
+        return {{"save/rlp.sav", engine.SaveFile(), "load", ".sav", SaveFileBytes},
+                {"save/rlp.his", HistoryPathFor(engine.SaveFile()), "history", ".his",
+                 MaxHistoryBytes}};
     case Reads::Level: {
         const std::string file = LevelOf(action.Argument).ScenarioFile;
         return {{file, engine.Context().appDir + file, "scen" + std::to_string(action.Argument),

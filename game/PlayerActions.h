@@ -16,7 +16,7 @@ class Engine;
 // The game files an action reads, a column of its row.
 enum class Reads {
     Nothing,
-    SavedGame, // LOAD: the save file
+    SavedGame, // LOAD: the save file and the balance's history beside it
     Level,     // a level's button: its scenario file
 };
 

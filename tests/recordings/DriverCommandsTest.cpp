@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/HistoryFile.h"
 #include "core/SaveFile.h"
 #include "replay/RecordingFiles.h"
 #include "tests/support/WindowFixture.h"
@@ -84,6 +85,11 @@ std::string WithoutQtNotes(const std::string& err) {
     return kept;
 }
 
+QByteArray ReadAllOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
 struct Refusal {
     const char* name;
     const char* script;
@@ -107,6 +113,8 @@ TEST_P(DriverRefusalTest, RefusesTheLine) {
     QDir(recording.path()).mkdir(QStringLiteral("folder.sav"));
     WriteFile(recording.filePath(QStringLiteral("big.sav")),
               QByteArray(static_cast<qsizetype>(SaveFileBytes + 1), 'x'));
+    WriteFile(recording.filePath(QStringLiteral("big.his")),
+              QByteArray(static_cast<qsizetype>(MaxHistoryBytes + 1), 'x'));
     const QString outside = QFileInfo(game.Path()).absolutePath();
     const DriverRun run = RunDriver(game, Script(recording.path(), GetParam().script), {}, 20);
     EXPECT_EQ(run.status, 2) << run.out;
@@ -133,6 +141,8 @@ const Refusal Refusals[] = {
     {"CopyIsLinkToDevice", "file save/rlp.sav zero.sav\n", "cannot read the copy zero.sav"},
     {"CopyLargerThanASave", "file save/rlp.sav big.sav\n", "more than 6644 bytes"},
     {"CopyLargerThanALevel", "file save/scen3.rlp big.sav\n", "more than 6644 bytes"},
+    {"HistoryCopyLargerThanAHistory", "file save/rlp.his big.his\n",
+     "cannot read the copy big.his: more than"},
     {"ShotInParentFolder", "shot ../escaped.png\n", "a shot is a plain file name"},
     {"ShotByAbsolutePath", "shot /tmp/rollopack-escaped.png\n", "a shot is a plain file name"},
     {"ShotNotAPicture", "shot save/rlp.sav\n", "a shot is a plain file name"},
@@ -279,14 +289,17 @@ TEST(DriverCommandsTest, FilePutsTheCopyWhereTheGameReadsIt) {
     QTemporaryDir recording;
     WriteFile(recording.filePath(QStringLiteral("scen3-1.rlp")), "level");
     WriteFile(recording.filePath(QStringLiteral("load-2.sav")), "saved");
+    WriteFile(recording.filePath(QStringLiteral("history-3.his")), "history");
     const DriverRun run = Play(game, recording.path(),
-                               "file save/scen3.rlp scen3-1.rlp\nfile save/rlp.sav load-2.sav\n");
+                               "file save/scen3.rlp scen3-1.rlp\nfile save/rlp.sav load-2.sav\n"
+                               "file save/rlp.his history-3.his\n");
     ASSERT_EQ(run.status, 0) << run.err;
     QFile level(game.File(QStringLiteral("save/scen3.rlp")));
     QFile save(game.File(QStringLiteral("save/rlp.sav")));
     ASSERT_TRUE(level.open(QIODevice::ReadOnly) && save.open(QIODevice::ReadOnly));
     EXPECT_EQ(level.readAll(), QByteArray("level"));
     EXPECT_EQ(save.readAll(), QByteArray("saved"));
+    EXPECT_EQ(ReadAllOf(game.File(QStringLiteral("save/rlp.his"))), QByteArray("history"));
 }
 
 TEST(DriverCommandsTest, SeedLineSeedsTheNewGameAndWinsOverTheOption) {

@@ -166,6 +166,9 @@ protected:
         const QByteArray saved = ReadAll(folder.File(QStringLiteral("save/rlp.sav")));
         EXPECT_FALSE(saved.isEmpty());
         EXPECT_EQ(ReadAll(replayFolder.File(QStringLiteral("save/rlp.sav"))), saved);
+        // The balance's history, chart and all, as the player's.
+        const QString history = QStringLiteral("save/rlp.his");
+        EXPECT_EQ(ReadAll(replayFolder.File(history)), ReadAll(folder.File(history)));
     }
 
     GameFolder folder;
@@ -234,6 +237,8 @@ TEST_F(ReplayTest, GameStartedByLoadPlaysAgainFromItsCopy) {
     ASSERT_TRUE(driver.waitForFinished(120000));
     ASSERT_EQ(driver.exitCode(), 0);
     const QByteArray prepared = ReadAll(folder.File(QStringLiteral("save/rlp.sav")));
+    const QByteArray preparedHistory = ReadAll(folder.File(QStringLiteral("save/rlp.his")));
+    ASSERT_NE(preparedHistory, QByteArray("(missing)"));
 
     Open(11);
     Click("ColorButton51"); // LOAD
@@ -245,11 +250,16 @@ TEST_F(ReplayTest, GameStartedByLoadPlaysAgainFromItsCopy) {
     Tick(20 * 10);
     Click("ColorButton53");
     Click("ColorButton50");
-    ASSERT_EQ(store->copies.size(), 1u);
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(store->copies.begin()->second.data()),
-                         static_cast<qsizetype>(store->copies.begin()->second.size())),
-              prepared);
-    EXPECT_TRUE(Recorded("file save/rlp.sav load-1.sav"));
+    ASSERT_EQ(store->copies.size(), 2u);
+    auto copy = [this](const std::string& name) {
+        const std::vector<uint8_t>& bytes = store->copies[name];
+        return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                          static_cast<qsizetype>(bytes.size()));
+    };
+    EXPECT_EQ(copy("load-1.sav"), prepared);
+    // The history LOAD read with the save, so that the replay's chart is the player's.
+    EXPECT_EQ(copy("history-2.his"), preparedHistory);
+    EXPECT_TRUE(Recorded("file save/rlp.sav load-1.sav\nfile save/rlp.his history-2.his"));
     ExpectSameReplay();
 }
 
