@@ -6,7 +6,6 @@
 #include "game/Boundary.h"
 #include "game/PlayerActions.h"
 #include "replay/GameRecorder.h"
-#include "replay/PlayerSight.h"
 #include "resources/PictureResources.h"
 #include "ui/BackgroundDrag.h"
 #include "ui/BalanceChartWindow.h"
@@ -17,12 +16,12 @@
 #include "ui/PageBuilder.h"
 #include "ui/QtDialogs.h"
 #include "ui/WindowPlacement.h"
+#include "ui/WindowSight.h"
 #include "ui/pages/Pages.h"
 #include "ui/widgets/ClickableWidget.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -60,41 +59,6 @@ protected:
 
 private:
     std::function<void()> onRelease_;
-};
-
-// What a player sees of the window's controls; a page not yet built shows nothing.
-class WindowSight : public replay::PlayerSight {
-public:
-    WindowSight(QStackedWidget* pageControl, const LazyPages& pages, const QtScreen& screen)
-        : pageControl_(pageControl), pages_(pages), screen_(screen) {}
-
-    std::string ActivePage() const override {
-        const QWidget* current = pageControl_->currentWidget();
-        return current ? current->objectName().toStdString() : std::string();
-    }
-
-    std::optional<replay::ControlSight> Look(const std::string& name) const override {
-        const int index = pages_.PageOf(QString::fromStdString(name));
-        if (index < 0)
-            return std::nullopt;
-        if (!pages_.IsBuilt(index))
-            return replay::ControlSight{};
-        QWidget* control = screen_.Find(name);
-        if (!control)
-            return std::nullopt;
-        QWidget* page = control;
-        while (page && page->parentWidget() != pageControl_)
-            page = page->parentWidget();
-        if (!page)
-            return replay::ControlSight{};
-        return replay::ControlSight{page->objectName().toStdString(), control->isVisibleTo(page),
-                                    control->isEnabled()};
-    }
-
-private:
-    QStackedWidget* pageControl_;
-    const LazyPages& pages_;
-    const QtScreen& screen_;
 };
 
 } // namespace
