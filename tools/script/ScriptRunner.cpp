@@ -146,9 +146,10 @@ void ScriptRunner::Seed(const ScriptLine&) {
         throw Unreadable("seed comes only as the first command");
 }
 
-// Puts a copy kept beside the script where the game reads the file. Only the
-// save file and the level files can be written, and only from a copy inside
-// the script's folder.
+// Puts a copy kept beside the script where the game reads the file: only a
+// file some player action reads (its row says which), only from a plain file
+// inside the script's folder, never larger than the game's own, and written
+// as SAVE writes, never through a link.
 void ScriptRunner::File(const ScriptLine& c) {
     const std::optional<GameFileRead> file = GameFileNamed(form_.engine(), c.name);
     if (!file)
