@@ -265,6 +265,14 @@ void ScriptRunner::ClockState(const ScriptLine&) {
          << std::endl;
 }
 
+namespace {
+
+std::string ShotNameRefusal(const std::string& name) {
+    return "a shot is a plain file name ending in .png, not " + name;
+}
+
+} // namespace
+
 void ScriptRunner::Shot(const ScriptLine& c) {
     WriteShot(&form_, c.name);
 }
@@ -272,7 +280,7 @@ void ScriptRunner::Shot(const ScriptLine& c) {
 // A picture goes only into the shot folder, under a plain name, never through a link.
 void ScriptRunner::WriteShot(QWidget* widget, const std::string& name) {
     if (!replay::IsShotName(name))
-        throw Unreadable("a shot is a plain file name ending in .png, not " + name);
+        throw Unreadable(ShotNameRefusal(name));
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !widget->grab().save(&buffer, "PNG"))
@@ -297,6 +305,9 @@ void ScriptRunner::Chart(const ScriptLine&) {
 
 // The chart window's picture; it opens as a click on the balance would open it.
 void ScriptRunner::ShotChart(const ScriptLine& c) {
+    // A name refused opens no window.
+    if (!replay::IsShotName(c.name))
+        throw Unreadable(ShotNameRefusal(c.name));
     ui::BalanceChartWindow* chart = ui::BalanceChartOf(&form_);
     if (!chart || !chart->isVisible()) {
         QWidget* balance = Control("Label143");
