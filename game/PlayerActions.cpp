@@ -2,7 +2,9 @@
 #include "game/PlayerActions.h"
 
 #include "core/Errors.h"
+#include "core/HistoryFile.h"
 #include "core/Places.h"
+#include "core/SaveFile.h"
 #include "display/BuildingControls.h"
 #include "display/Controls.h"
 #include "display/Pages.h"
@@ -36,7 +38,8 @@ void AddTitleAndPages(std::vector<PlayerAction>& rows) {
     using namespace control;
     const PlayerAction title[] = {
         {NewGameButton, page::Title, std::nullopt, Go<NavButton::NewGame>, 0},
-        {LoadButton, page::Title, std::nullopt, [](Engine& e, int32_t) { e.LoadButton(); }, 0},
+        {LoadButton, page::Title, std::nullopt, [](Engine& e, int32_t) { e.LoadButton(); }, 0,
+         Reads::SavedGame},
         {SaveButton, page::Title, std::nullopt, [](Engine& e, int32_t) { e.SaveButton(); }, 0},
         {ContinueButton, page::Title, std::nullopt, Go<NavButton::Continue>, 0},
         {FreeGameButton, page::Title, std::nullopt, [](Engine& e, int32_t) { e.FreeGame(); }, 0},
@@ -125,7 +128,7 @@ void AddShops(std::vector<PlayerAction>& rows) {
 void AddLevels(std::vector<PlayerAction>& rows) {
     for (int32_t level = 1; level <= LevelCount; ++level)
         rows.push_back({LevelOf(level).Button, page::Levels, std::nullopt,
-                        [](Engine& e, int32_t n) { e.StartLevel(n); }, level});
+                        [](Engine& e, int32_t n) { e.StartLevel(n); }, level, Reads::Level});
     for (int32_t d = 1; d <= 3; ++d)
         rows.push_back({control::DifficultyPictures[d], page::Levels, std::nullopt,
                         [](Engine& e, int32_t n) { e.ChooseDifficulty(n); }, d});
@@ -151,6 +154,31 @@ const PlayerAction* FindPlayerAction(ControlName control) {
         if (row.Control == control)
             return &row;
     return nullptr;
+}
+
+std::vector<GameFileRead> FilesRead(const Engine& engine, const PlayerAction& action) {
+    switch (action.Files) {
+    case Reads::Nothing:
+        break;
+    case Reads::SavedGame:
+        return {{"save/rlp.sav", engine.SaveFile(), "load", ".sav", SaveFileBytes},
+                {"save/rlp.his", HistoryPathFor(engine.SaveFile()), "history", ".his",
+                 MaxHistoryBytes}};
+    case Reads::Level: {
+        const std::string file = LevelOf(action.Argument).ScenarioFile;
+        return {{file, engine.Context().appDir + file, "scen" + std::to_string(action.Argument),
+                 ".rlp", SaveFileBytes}};
+    }
+    }
+    return {};
+}
+
+std::optional<GameFileRead> GameFileNamed(const Engine& engine, const std::string& name) {
+    for (const PlayerAction& row : PlayerActions())
+        for (GameFileRead& file : FilesRead(engine, row))
+            if (file.Name == name)
+                return std::move(file);
+    return std::nullopt;
 }
 
 void Press(Engine& engine, const PlayerAction& action) {

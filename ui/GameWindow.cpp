@@ -4,26 +4,24 @@
 #include "display/Controls.h"
 #include "display/Pages.h"
 #include "game/Boundary.h"
-#include "game/LevelTable.h"
 #include "game/PlayerActions.h"
+#include "replay/GameRecorder.h"
 #include "resources/PictureResources.h"
 #include "ui/BackgroundDrag.h"
 #include "ui/BalanceChartWindow.h"
 #include "ui/ControlLog.h"
 #include "ui/FirstInputGuard.h"
-#include "ui/GameRecorder.h"
 #include "ui/KeyPreview.h"
 #include "ui/LazyPages.h"
 #include "ui/PageBuilder.h"
 #include "ui/QtDialogs.h"
 #include "ui/WindowPlacement.h"
+#include "ui/WindowSight.h"
 #include "ui/pages/Pages.h"
 #include "ui/widgets/ClickableWidget.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -76,6 +74,8 @@ GameWindow::GameWindow(const WindowOptions& options) {
 
     InitPictureResources();
     MakePages();
+    screen_ = std::make_unique<QtScreen>(this, pageControl_, *pages_, options.appDir);
+    sight_ = std::make_unique<WindowSight>(pageControl_, *pages_, *screen_);
 
     if (options.dialogs) {
         dialogs_ = options.dialogs;
@@ -84,18 +84,20 @@ GameWindow::GameWindow(const WindowOptions& options) {
         dialogs_ = ownDialogs_.get();
     }
     if (options.recording) {
-        recorder_ = std::make_unique<GameRecorder>(options.recording, options.seed);
-        recordedDialogs_ = std::make_unique<RecordedDialogs>(*dialogs_, *recorder_);
+        recorder_ =
+            std::make_unique<replay::GameRecorder>(options.recording, options.seed, sight_.get());
+        recordedDialogs_ = std::make_unique<replay::RecordedDialogs>(*dialogs_, *recorder_);
         dialogs_ = recordedDialogs_.get();
     }
     random_ = std::make_unique<Random>(options.seed);
-    screen_ = std::make_unique<QtScreen>(this, pageControl_, *pages_, options.appDir);
     clock_ = std::make_unique<QtClock>(options.firing, [this] { Timer1Timer(); });
     engine_ = std::make_unique<Engine>(*screen_, *clock_, *dialogs_, *random_,
                                        options.appDir.toStdString());
     engine_->Context().separator = options.locale.groupSeparator().toStdString();
     if (!options.saveFile.isEmpty())
         engine_->SetSaveFile(options.saveFile.toStdString());
+    boundary_ = std::make_unique<Boundary>(*engine_);
+    boundary_->SetWatch(recorder_.get());
 
     // Only the title page is seen at start; the others are built when needed.
     pages_->Build(0, Decode::Now);
@@ -104,9 +106,10 @@ GameWindow::GameWindow(const WindowOptions& options) {
     // The guard is installed last, so that it sees input before the key preview.
     keyPreview_ = new KeyPreview(
         this, [this](int key, Qt::KeyboardModifiers modifiers) { KeyUp(key, modifiers); });
-    firstInput_ = new FirstInputGuard(this, [this] { AtBoundary([this] { engine_->NewGame(); }); });
+    firstInput_ =
+        new FirstInputGuard(this, [this] { boundary_->Run([this] { engine_->NewGame(); }); });
 
-    AtBoundary([this] { engine_->FormCreate(); });
+    boundary_->Run([this] { engine_->FormCreate(); });
     PlaceOnDesktop();
 }
 
@@ -146,94 +149,36 @@ void GameWindow::Wire(const PlayerAction& action) {
         qCCritical(lcControls) << "no control" << action.Control.c_str() << "for its action";
         return;
     }
-    const std::string click = std::string("click ") + action.Control.c_str();
-    auto press = [this, &action, click] { PressRecorded(action, click); };
+    auto press = [this, &action] { Pass(PlayerEvent::Pressed(action)); };
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         connect(button, &QAbstractButton::clicked, this, press);
     } else if (auto* clickable = qobject_cast<ClickableWidget*>(control)) {
         connect(clickable, &ClickableWidget::clicked, this, press);
     } else if (auto* list = qobject_cast<QListWidget*>(control)) {
-        // Recorded with the line selected when the button is released, which
-        // is what the action reads.
+        // With the line selected when the button is released, which is what the action reads.
         new ReleaseWatch(list->viewport(), [this, &action, list] {
             const QList<QListWidgetItem*> selected = list->selectedItems();
             const int line = selected.isEmpty() ? 0 : list->row(selected.first()) + 1;
-            PressRecorded(action,
-                          std::string("select ") + action.Control.c_str() + " " + std::to_string(line));
+            Pass(PlayerEvent::Released(action, line));
         });
     } else {
         qCCritical(lcControls) << "control" << control->objectName() << "cannot be clicked";
     }
 }
 
-// The check boxes have no action of their own (EXECUTE reads them), but a
-// replay must tick them as the player did.
+// The check boxes have no action of their own (EXECUTE reads them), but they
+// pass the boundary, so that a replay ticks them as the player did.
 void GameWindow::WireCheckBoxes(QWidget* sheet) {
     for (QCheckBox* box : sheet->findChildren<QCheckBox*>()) {
         const std::string name = box->objectName().toStdString();
         if (name.empty() || screen_->Find(name) != box)
             continue;
-        connect(box, &QCheckBox::clicked, this, [this, name] {
-            if (!recorder_)
-                return;
-            recorder_->BeginAction();
-            RecordBefore(nullptr);
-            recorder_->EndAction("click " + name);
-        });
+        connect(box, &QCheckBox::clicked, this, [this, name] { Pass(PlayerEvent::Toggled(name)); });
     }
 }
 
-void GameWindow::PressRecorded(const PlayerAction& action, const std::string& line) {
-    if (!recorder_) {
-        Press(*engine_, action);
-        return;
-    }
-    recorder_->BeginAction();
-    RecordBefore(&action);
-    Press(*engine_, action);
-    recorder_->EndAction(line);
-}
-
-void GameWindow::RecordBefore(const PlayerAction* action) {
-    // The driver can type only where the player could: on the combo's page,
-    // which is not looked at (and so not built) before it is shown.
-    const int comboPage = pages_->PageOf(QString::fromLatin1(control::FoilCombo.c_str()));
-    auto* combo = pages_->IsBuilt(comboPage)
-                      ? qobject_cast<QComboBox*>(screen_->Find(control::FoilCombo))
-                      : nullptr;
-    if (combo && Reachable(combo) && combo->currentText() != recordedComboText_) {
-        recordedComboText_ = combo->currentText();
-        recorder_->Before(std::string("type ") + control::FoilCombo.c_str() + " " +
-                          combo->currentText().toStdString());
-    }
-    if (!action)
-        return;
-    // LOAD and the level starts read a file: the recording keeps the one read.
-    const std::string& appDir = engine_->Context().appDir;
-    auto keep = [&](const std::string& source, const std::string& target, const std::string& stem,
-                    const std::string& extension) {
-        const QString path = QString::fromStdString(source);
-        if (QFileInfo(path).isFile())
-            recorder_->KeepFile(path, target, stem, extension);
-    };
-    if (std::string(action->Control) == control::LoadButton)
-        keep(engine_->SaveFile(), "save/rlp.sav", "load", ".sav");
-    for (int32_t level = 1; level <= LevelCount; ++level)
-        if (std::string(action->Control) == LevelOf(level).Button)
-            keep(appDir + LevelOf(level).ScenarioFile, LevelOf(level).ScenarioFile,
-                 "scen" + std::to_string(level), ".rlp");
-}
-
-bool GameWindow::Reachable(QWidget* control) const {
-    QWidget* page = control;
-    while (page && page->parentWidget() != pageControl_)
-        page = page->parentWidget();
-    return page && page == pageControl_->currentWidget() && control->isVisibleTo(page) &&
-           control->isEnabled();
-}
-
-void GameWindow::AtBoundary(const std::function<void()>& event) {
-    RunAtBoundary(engine_->Context(), event);
+void GameWindow::Pass(const PlayerEvent& event) {
+    boundary_->Pass(event);
     emit gameChanged();
 }
 
@@ -266,25 +211,14 @@ void GameWindow::KeyUp(int key, Qt::KeyboardModifiers modifiers) {
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
     const bool alt = modifiers.testFlag(Qt::AltModifier);
-    // F9 is the one key the game reacts to; other keys reach it as clicks.
-    const bool recorded = recorder_ && key == Qt::Key_F9;
-    if (recorded)
-        recorder_->BeginAction();
-    AtBoundary([&] { engine_->FormKeyUp(key == Qt::Key_F9, ctrl, shift, alt); });
-    if (recorded)
-        recorder_->EndAction(std::string("key ") + (ctrl ? "ctrl+" : "") + (shift ? "shift+" : "") +
-                             (alt ? "alt+" : "") + "F9");
+    Pass(PlayerEvent::KeyUp(key == Qt::Key_F9, ctrl, shift, alt));
 }
 
 void GameWindow::Timer1Timer() {
     if (inTimer_)
         return;
     const QScopedValueRollback busy(inTimer_, true);
-    if (recorder_)
-        recorder_->TickBegins();
-    AtBoundary([this] { engine_->Tick(); });
-    if (recorder_)
-        recorder_->TickEnds();
+    Pass(PlayerEvent::ClockTick());
 }
 
 } // namespace rollopack::ui

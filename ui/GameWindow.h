@@ -17,16 +17,22 @@
 class QStackedWidget;
 
 namespace rollopack {
+class Boundary;
+struct PlayerEvent;
 struct PlayerAction;
-}
+} // namespace rollopack
+
+namespace rollopack::replay {
+class GameRecorder;
+class PlayerSight;
+class RecordingStore;
+} // namespace rollopack::replay
 
 namespace rollopack::ui {
 
 class FirstInputGuard;
-class GameRecorder;
 class KeyPreview;
 class LazyPages;
-class RecordingStore;
 
 struct WindowOptions {
     QString appDir;    // the program folder
@@ -36,7 +42,7 @@ struct WindowOptions {
     QtClock::Firing firing = QtClock::Firing::Timer;
     Dialogs* dialogs = nullptr; // nullptr: Qt message boxes over the window
     // Where the game records what the player does; nullptr: no recording.
-    std::shared_ptr<RecordingStore> recording;
+    std::shared_ptr<replay::RecordingStore> recording;
 };
 
 // The game's one window: it builds the seven pages, gives the engine its ports
@@ -55,6 +61,8 @@ public:
     QtScreen& screen() { return *screen_; }
     QtClock& clock() { return *clock_; }
     QStackedWidget* pageControl() const { return pageControl_; }
+    // What a player could press now.
+    const replay::PlayerSight& sight() const { return *sight_; }
     // The widget a key typed now goes to first.
     QWidget* KeyTarget() const;
     // Whether the new game has been set up.
@@ -82,27 +90,25 @@ private:
     void WireActions(QWidget* sheet);
     void Wire(const PlayerAction& action);
     void WireCheckBoxes(QWidget* sheet);
-    // Presses a row; with a recorder, records it as line.
-    void PressRecorded(const PlayerAction& action, const std::string& line);
-    // What the driver needs before the action: the combo's text, the file it loads.
-    void RecordBefore(const PlayerAction* action);
-    bool Reachable(QWidget* control) const;
     void PlaceOnDesktop();
     void KeyUp(int key, Qt::KeyboardModifiers modifiers);
-    void AtBoundary(const std::function<void()>& event);
+    // An event at the game's boundary; then whatever shows the game outside the
+    // pages hears of it.
+    void Pass(const PlayerEvent& event);
 
     QStackedWidget* pageControl_ = nullptr;
     std::unique_ptr<LazyPages> pages_;
     bool inTimer_ = false;
+    std::unique_ptr<replay::PlayerSight> sight_;
     std::unique_ptr<Dialogs> ownDialogs_;
-    std::unique_ptr<GameRecorder> recorder_;
+    std::unique_ptr<replay::GameRecorder> recorder_;
     std::unique_ptr<Dialogs> recordedDialogs_;
-    std::optional<QString> recordedComboText_;
     Dialogs* dialogs_ = nullptr;
     std::unique_ptr<Random> random_;
     std::unique_ptr<QtScreen> screen_;
     std::unique_ptr<QtClock> clock_;
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Boundary> boundary_;
     KeyPreview* keyPreview_ = nullptr;
     FirstInputGuard* firstInput_ = nullptr;
 };

@@ -119,7 +119,7 @@ bool RecordingFile::Append(const std::string& bytes) {
     return WriteAll(fd_, bytes.data(), bytes.size());
 }
 
-bool RecordingFile::Keep(const QString& source, const QString& name) {
+bool RecordingFile::Keep(const std::vector<uint8_t>& bytes, const std::string& name) {
     const QDir dir(folder_);
     if (!inFolder_) {
         // The open script moves into the folder and is written on where it is.
@@ -129,14 +129,10 @@ bool RecordingFile::Keep(const QString& source, const QString& name) {
             return false;
         inFolder_ = true;
     }
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = in.readAll();
-    const int fd = OpenNew(dir.filePath(name_ + QLatin1Char('/') + name));
+    const int fd = OpenNew(dir.filePath(name_ + QLatin1Char('/') + QString::fromStdString(name)));
     if (fd < 0)
         return false;
-    const bool written = WriteAll(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const bool written = WriteAll(fd, reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return ::close(fd) == 0 && written;
 }
 

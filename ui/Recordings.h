@@ -1,31 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "replay/GameRecorder.h"
+
 #include <QDateTime>
 #include <QString>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace rollopack::ui {
 
-// Where a recording's bytes go. Either call may fail (full disk, read-only
-// folder); the recorder then stops recording and the game goes on.
-class RecordingStore {
-public:
-    virtual ~RecordingStore() = default;
-    // Appends to the script.
-    virtual bool Append(const std::string& bytes) = 0;
-    // Keeps a copy of source beside the script under a plain file name.
-    virtual bool Keep(const QString& source, const QString& name) = 0;
-};
+using replay::RecordingStore;
 
 // The player's recordings folder: $XDG_STATE_HOME/rollopack/recordings, or
 // $HOME/.local/state/rollopack/recordings; empty when neither is absolute.
 QString RecordingsFolder(const QString& xdgStateHome, const QString& home);
 
 // The script's name inside a recording that keeps copies (a folder).
-inline const QString RecordingScript = QStringLiteral("recording.script");
+inline const QString RecordingScript = QString::fromLatin1(replay::RecordingScriptName);
 
 // One run's recording on disk: NAME.script in folder, named by the start time;
 // once it keeps a copy it becomes the folder NAME/ holding recording.script and
@@ -40,7 +34,7 @@ public:
     ~RecordingFile() override;
 
     bool Append(const std::string& bytes) override;
-    bool Keep(const QString& source, const QString& name) override;
+    bool Keep(const std::vector<uint8_t>& bytes, const std::string& name) override;
 
     // The script's path now (it moves into the folder with the first copy).
     QString ScriptPath() const;

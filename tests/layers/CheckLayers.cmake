@@ -8,14 +8,15 @@
 # Qt header or anything outside the engine.
 #
 # Around the engine:
+#   replay/     the engine; plain C++ like the engine, no Qt
 #   resources/  core/ and itself
-#   ui/         the engine and resources/
-#   tools/      the engine, resources/ and ui/
+#   ui/         the engine, replay/ and resources/
+#   tools/      the engine, replay/, resources/ and ui/
 #   bench/      any product folder and tests/support/
 #   tests/      any product folder and bench/; a test folder includes its own
 #               folder and tests/support/, no other test folder
 #   tests/support/  product folders only
-# Product folders (the engine, resources, ui, tools) never include bench/ or tests/.
+# Product folders (the engine, replay, resources, ui, tools) never include bench/ or tests/.
 #
 # Run: cmake -DSOURCE_DIR=<repository> -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -27,17 +28,20 @@ set(layer_shops 2)
 set(layer_game 3)
 set(engine_folders core display orders machines shops game)
 
+set(allowed_replay ${engine_folders} replay)
 set(allowed_resources core resources)
-set(allowed_ui ${engine_folders} resources ui)
-set(allowed_tools ${engine_folders} resources ui tools)
-set(allowed_bench ${engine_folders} resources ui tools bench tests/support)
-set(allowed_tests ${engine_folders} resources ui tools bench)
+set(allowed_ui ${engine_folders} replay resources ui)
+set(allowed_tools ${engine_folders} replay resources ui tools)
+set(allowed_bench ${engine_folders} replay resources ui tools bench tests/support)
+set(allowed_tests ${engine_folders} replay resources ui tools bench)
+# Folders around the engine that stay plain C++ as the engine does.
+set(without_qt replay)
 # The fuzz targets replay inputs on the soak's game on fakes rather than keep a
 # copy of it; the one include from one test folder into another.
 set(allowed_between_tests "tests/fuzz/FuzzGame.h:tests/soak")
 
 set(faults "")
-foreach(folder IN LISTS engine_folders ITEMS resources ui tools bench tests)
+foreach(folder IN LISTS engine_folders ITEMS replay resources ui tools bench tests)
     file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
          ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
     foreach(source IN LISTS sources)
@@ -75,6 +79,9 @@ foreach(folder IN LISTS engine_folders ITEMS resources ui tools bench tests)
                     list(APPEND faults "${source}: ${line} (${target} is not below ${folder})")
                 endif()
             elseif(target STREQUAL "Qt")
+                if(folder IN_LIST without_qt)
+                    list(APPEND faults "${source}: ${line} (${folder}/ is plain C++, without Qt)")
+                endif()
                 continue()
             elseif(home STREQUAL "tests/support")
                 if(NOT target IN_LIST allowed_tests OR target STREQUAL "bench")

@@ -1,11 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/HistoryFile.h"
+#include "core/SaveFile.h"
+#include "replay/RecordingFiles.h"
 #include "tests/support/WindowFixture.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace rollopack::ui::test {
 
@@ -17,26 +27,67 @@ struct DriverRun {
     std::string err;
 };
 
-// Plays a script from a folder of its own against a game folder.
-DriverRun Play(const GameFolder& game, const QString& scriptFolder, const std::string& script,
-               const QStringList& extra = {}) {
-    QFile file(scriptFolder + QStringLiteral("/recording.script"));
-    file.open(QIODevice::WriteOnly);
-    file.write(script.c_str());
-    file.close();
+// Plays the script (a file or a recording's folder) against a game folder;
+// status -1 when it did not end within seconds.
+DriverRun RunDriver(const GameFolder& game, const QString& script, const QStringList& extra = {},
+                    int seconds = 120) {
     QProcess driver;
     driver.start(QStringLiteral(ROLLOPACK_SCRIPT_DRIVER),
                  QStringList{QStringLiteral("--appdir"), game.Path()} + extra +
-                     QStringList{file.fileName()});
-    driver.waitForFinished(120000);
+                     QStringList{script});
+    if (!driver.waitForFinished(seconds * 1000)) {
+        driver.kill();
+        driver.waitForFinished();
+        return {};
+    }
     return {driver.exitCode(), driver.readAllStandardOutput().toStdString(),
             driver.readAllStandardError().toStdString()};
+}
+
+// Writes a script as a recording's folder holds it; its path.
+QString Script(const QString& scriptFolder, const std::string& script) {
+    QFile file(scriptFolder + QStringLiteral("/recording.script"));
+    file.open(QIODevice::WriteOnly);
+    file.write(script.c_str());
+    return file.fileName();
+}
+
+// Plays a script from a folder of its own against a game folder.
+DriverRun Play(const GameFolder& game, const QString& scriptFolder, const std::string& script,
+               const QStringList& extra = {}) {
+    return RunDriver(game, Script(scriptFolder, script), extra);
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// The one line a refusal prints.
+int Lines(const std::string& text) {
+    int lines = 0;
+    for (const std::string::value_type ch : text)
+        lines += ch == '\n' ? 1 : 0;
+    return lines;
+}
+
+std::string WithoutQtNotes(const std::string& err) {
+    std::string kept;
+    std::size_t start = 0;
+    while (start < err.size()) {
+        const std::size_t end = std::min(err.find('\n', start), err.size());
+        const std::string line = err.substr(start, end - start);
+        if (line.rfind("rollopack-script:", 0) == 0)
+            kept += line + "\n";
+        start = end + 1;
+    }
+    return kept;
+}
+
+QByteArray ReadAllOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
 struct Refusal {
@@ -57,10 +108,21 @@ TEST_P(DriverRefusalTest, RefusesTheLine) {
     QTemporaryDir recording;
     WriteFile(recording.filePath(QStringLiteral("copy.sav")), "copy");
     QFile::link(QStringLiteral("/etc/hostname"), recording.filePath(QStringLiteral("link.sav")));
-    const DriverRun run = Play(game, recording.path(), GetParam().script);
+    QFile::link(QStringLiteral("/dev/zero"), recording.filePath(QStringLiteral("zero.sav")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(recording.filePath(QStringLiteral("fifo.sav"))), 0600), 0);
+    QDir(recording.path()).mkdir(QStringLiteral("folder.sav"));
+    WriteFile(recording.filePath(QStringLiteral("big.sav")),
+              QByteArray(static_cast<qsizetype>(SaveFileBytes + 1), 'x'));
+    WriteFile(recording.filePath(QStringLiteral("big.his")),
+              QByteArray(static_cast<qsizetype>(MaxHistoryBytes + 1), 'x'));
+    const QString outside = QFileInfo(game.Path()).absolutePath();
+    const DriverRun run = RunDriver(game, Script(recording.path(), GetParam().script), {}, 20);
     EXPECT_EQ(run.status, 2) << run.out;
     EXPECT_NE(run.err.find(GetParam().reason), std::string::npos) << run.err;
+    EXPECT_EQ(Lines(WithoutQtNotes(run.err)), 1) << run.err;
     EXPECT_FALSE(QFile::exists(game.File(QStringLiteral("save/rlp.sav"))));
+    EXPECT_FALSE(QFile::exists(outside + QStringLiteral("/escaped.png")));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/rollopack-escaped.png")));
 }
 
 const Refusal Refusals[] = {
@@ -73,24 +135,171 @@ const Refusal Refusals[] = {
     {"GameFileNotAllowed", "file item/item.ini copy.sav\n", "no game file item/item.ini"},
     {"GameFileOutsideGame", "file ../rlp.sav copy.sav\n", "no game file"},
     {"BoxTicksNegative", "boxtick -1\n", "expected a number of ticks"},
+    {"CopyInSubfolder", "file save/rlp.sav folder.sav/x\n", "inside the recording's folder"},
+    {"CopyIsFifo", "file save/rlp.sav fifo.sav\n", "cannot read the copy fifo.sav: it is no plain"},
+    {"CopyIsFolder", "file save/rlp.sav folder.sav\n", "cannot read the copy folder.sav"},
+    {"CopyIsLinkToDevice", "file save/rlp.sav zero.sav\n", "cannot read the copy zero.sav"},
+    {"CopyLargerThanASave", "file save/rlp.sav big.sav\n", "more than 6644 bytes"},
+    {"CopyLargerThanALevel", "file save/scen3.rlp big.sav\n", "more than 6644 bytes"},
+    {"HistoryCopyLargerThanAHistory", "file save/rlp.his big.his\n",
+     "cannot read the copy big.his: more than"},
+    {"ShotInParentFolder", "shot ../escaped.png\n", "a shot is a plain file name"},
+    {"ShotByAbsolutePath", "shot /tmp/rollopack-escaped.png\n", "a shot is a plain file name"},
+    {"ShotNotAPicture", "shot save/rlp.sav\n", "a shot is a plain file name"},
+    {"ShotChartInParentFolder", "shot-chart ../escaped.png\n", "a shot is a plain file name"},
+    {"ShotChartByAbsolutePath", "shot-chart /tmp/rollopack-escaped.png\n",
+     "a shot is a plain file name"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, DriverRefusalTest, ::testing::ValuesIn(Refusals),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The script itself: read from the recording only, a plain file of a bounded size.
+struct ScriptRefusal {
+    const char* name;
+    // Makes the script in folder; the path to hand the driver.
+    std::function<QString(const QString& folder)> make;
+    const char* reason;
+};
+
+void PrintTo(const ScriptRefusal& refusal, std::ostream* out) {
+    *out << refusal.name;
+}
+
+class DriverScriptRefusalTest : public ::testing::TestWithParam<ScriptRefusal> {};
+
+TEST_P(DriverScriptRefusalTest, RefusesAtOnceInOneLine) {
+    GameFolder game;
+    QTemporaryDir recording;
+    const DriverRun run = RunDriver(game, GetParam().make(recording.path()), {}, 20);
+    EXPECT_EQ(run.status, 2) << "did not end within seconds, or not refused: " << run.out;
+    EXPECT_EQ(run.out, "");
+    const std::string err = WithoutQtNotes(run.err);
+    EXPECT_EQ(Lines(err), 1) << run.err;
+    EXPECT_NE(err.find(GetParam().reason), std::string::npos) << run.err;
+    // Nothing of a file outside the recording is shown.
+    QFile hostname(QStringLiteral("/etc/hostname"));
+    if (hostname.open(QIODevice::ReadOnly)) {
+        const std::string text = hostname.readAll().trimmed().toStdString();
+        if (!text.empty()) {
+            EXPECT_EQ(run.err.find(text), std::string::npos) << run.err;
+        }
+    }
+}
+
+const ScriptRefusal ScriptRefusals[] = {
+    {"LinkOutOfTheRecording",
+     [](const QString& folder) {
+         QFile::link(QStringLiteral("/etc/hostname"), folder + QStringLiteral("/run.script"));
+         return folder + QStringLiteral("/run.script");
+     },
+     "it is a link"},
+    {"FolderWhoseScriptLinksOut",
+     [](const QString& folder) {
+         QFile::link(QStringLiteral("/etc/hostname"), folder + QStringLiteral("/recording.script"));
+         return folder;
+     },
+     "it is a link"},
+    {"FolderWhoseScriptIsAFolder",
+     [](const QString& folder) {
+         QDir(folder).mkdir(QStringLiteral("recording.script"));
+         return folder;
+     },
+     "it is a folder"},
+    {"Fifo",
+     [](const QString& folder) {
+         const QString fifo = folder + QStringLiteral("/run.script");
+         ::mkfifo(QFile::encodeName(fifo).constData(), 0600);
+         return fifo;
+     },
+     "it is no plain file"},
+    {"Device", [](const QString&) { return QStringLiteral("/dev/zero"); }, "it is no plain file"},
+    {"LargerThanAnyRecording",
+     [](const QString& folder) {
+         QFile file(folder + QStringLiteral("/run.script"));
+         file.open(QIODevice::WriteOnly);
+         file.write(QByteArray(static_cast<qsizetype>(replay::MaxScriptBytes), '#'));
+         file.write("\npage\n");
+         return file.fileName();
+     },
+     "more than"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scripts, DriverScriptRefusalTest, ::testing::ValuesIn(ScriptRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A shot replaces whatever lies at its name in the game folder, a link too,
+// and never writes where the link points.
+TEST(DriverCommandsTest, ShotReplacesALinkRatherThanWritingThroughIt) {
+    GameFolder game;
+    QTemporaryDir recording;
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("target.png"));
+    ASSERT_TRUE(QFile::link(target, game.File(QStringLiteral("shot.png"))));
+    ASSERT_TRUE(QFile::link(target, game.File(QStringLiteral("chart.png"))));
+    const DriverRun run = Play(game, recording.path(), "shot shot.png\nshot-chart chart.png\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(QFile::exists(target));
+    for (const char* name : {"shot.png", "chart.png"}) {
+        const QFileInfo shot(game.File(QString::fromLatin1(name)));
+        EXPECT_TRUE(shot.isFile() && !shot.isSymLink() && shot.size() > 0) << name;
+    }
+}
+
+// The developer's own screenshots go where the command line says.
+TEST(DriverCommandsTest, ShotsGoToTheFolderTheCommandLineNames) {
+    GameFolder game;
+    QTemporaryDir recording;
+    QTemporaryDir shots;
+    const DriverRun run = Play(game, recording.path(), "shot workshop.png\n",
+                               {QStringLiteral("--shots"), shots.path()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(QFileInfo(shots.filePath(QStringLiteral("workshop.png"))).size() > 0);
+    EXPECT_FALSE(QFile::exists(game.File(QStringLiteral("workshop.png"))));
+}
+
+// Live use: each line of standard input is answered as it arrives, while the
+// input stays open.
+TEST(DriverCommandsTest, StandardInputIsPlayedLineByLineAsItArrives) {
+    GameFolder game;
+    QProcess driver;
+    driver.start(QStringLiteral(ROLLOPACK_SCRIPT_DRIVER),
+                 {QStringLiteral("--appdir"), game.Path(), QStringLiteral("-")});
+    ASSERT_TRUE(driver.waitForStarted(60000));
+    driver.write("page\n");
+    ASSERT_TRUE(driver.waitForBytesWritten(60000));
+    QByteArray out;
+    QDeadlineTimer deadline(60000);
+    while (!out.contains("TabSheet1\n") && !deadline.hasExpired() &&
+           driver.state() == QProcess::Running)
+        if (driver.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+            out += driver.readAllStandardOutput();
+    EXPECT_EQ(out, QByteArray("> page\nTabSheet1\n"))
+        << "no answer while the input is open: " << driver.readAllStandardError().toStdString();
+    driver.write("page\n");
+    driver.closeWriteChannel();
+    ASSERT_TRUE(driver.waitForFinished(60000));
+    EXPECT_EQ(driver.exitCode(), 0);
+    EXPECT_EQ(out + driver.readAllStandardOutput(),
+              QByteArray("> page\nTabSheet1\n> page\nTabSheet1\n"));
+}
 
 TEST(DriverCommandsTest, FilePutsTheCopyWhereTheGameReadsIt) {
     GameFolder game;
     QTemporaryDir recording;
     WriteFile(recording.filePath(QStringLiteral("scen3-1.rlp")), "level");
     WriteFile(recording.filePath(QStringLiteral("load-2.sav")), "saved");
+    WriteFile(recording.filePath(QStringLiteral("history-3.his")), "history");
     const DriverRun run = Play(game, recording.path(),
-                               "file save/scen3.rlp scen3-1.rlp\nfile save/rlp.sav load-2.sav\n");
+                               "file save/scen3.rlp scen3-1.rlp\nfile save/rlp.sav load-2.sav\n"
+                               "file save/rlp.his history-3.his\n");
     ASSERT_EQ(run.status, 0) << run.err;
     QFile level(game.File(QStringLiteral("save/scen3.rlp")));
     QFile save(game.File(QStringLiteral("save/rlp.sav")));
     ASSERT_TRUE(level.open(QIODevice::ReadOnly) && save.open(QIODevice::ReadOnly));
     EXPECT_EQ(level.readAll(), QByteArray("level"));
     EXPECT_EQ(save.readAll(), QByteArray("saved"));
+    EXPECT_EQ(ReadAllOf(game.File(QStringLiteral("save/rlp.his"))), QByteArray("history"));
 }
 
 TEST(DriverCommandsTest, SeedLineSeedsTheNewGameAndWinsOverTheOption) {

@@ -3,9 +3,7 @@
 
 #include "ui/Recordings.h"
 
-#include <QByteArray>
-#include <QFile>
-
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -18,7 +16,7 @@ namespace rollopack::ui::test {
 class MemoryStore : public RecordingStore {
 public:
     std::vector<std::string> chunks;
-    std::map<QString, QByteArray> copies;
+    std::map<std::string, std::vector<uint8_t>> copies;
     int failAfter = -1; // -1: never fails
     // Runs after each append that went through.
     std::function<void()> onAppend;
@@ -34,13 +32,10 @@ public:
         return true;
     }
 
-    bool Keep(const QString& source, const QString& name) override {
+    bool Keep(const std::vector<uint8_t>& bytes, const std::string& name) override {
         if (failAfter == 0)
             return false;
-        QFile file(source);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        copies[name] = file.readAll();
+        copies[name] = bytes;
         return true;
     }
 };

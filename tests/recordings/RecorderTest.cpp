@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/SaveFile.h"
+#include "game/PlayerActions.h"
+#include "replay/GameRecorder.h"
+#include "replay/ScriptLine.h"
 #include "tests/recordings/MemoryStore.h"
-#include "ui/GameRecorder.h"
 #include "ui/Recordings.h"
 
 #include <QDir>
@@ -16,6 +19,9 @@
 namespace rollopack::ui::test {
 
 namespace {
+
+using replay::GameRecorder;
+using replay::ParseScriptLine;
 
 const std::string Header = "# A game of Rollopack; play it again with: rollopack-script FILE\n";
 
@@ -38,7 +44,7 @@ struct RecorderTest : ::testing::Test {
     }
     void Action(const std::string& line) {
         recorder.BeginAction();
-        recorder.EndAction(line);
+        recorder.EndAction(ParseScriptLine(line));
     }
 };
 
@@ -73,7 +79,7 @@ TEST_F(RecorderTest, QuestionOfATickIsAnsweredBeforeTheTickThatAsks) {
 
 TEST_F(RecorderTest, AnswersTextAndTicksInsideBoxesComeBeforeTheirAction) {
     recorder.BeginAction();
-    recorder.Before("type ComboBox1 F500 - $15");
+    recorder.Before(ParseScriptLine("type ComboBox1 F500 - $15"));
     // First box: two ticks while it is open, one of them asking its own question.
     recorder.BoxOpens();
     recorder.TickBegins();
@@ -95,7 +101,7 @@ TEST_F(RecorderTest, AnswersTextAndTicksInsideBoxesComeBeforeTheirAction) {
     // A last box without ticks needs no count.
     recorder.BoxOpens();
     recorder.BoxCloses();
-    recorder.EndAction("click ColorButton20");
+    recorder.EndAction(ParseScriptLine("click ColorButton20"));
     EXPECT_EQ(Joined(store->chunks), Header + "seed 42\n"
                                               "type ComboBox1 F500 - $15\n"
                                               "answer yes\n"
@@ -113,11 +119,12 @@ TEST_F(RecorderTest, KeptFileIsNamedAndPutBackBeforeItsAction) {
     source.write("save");
     source.close();
     recorder.BeginAction();
-    recorder.KeepFile(source.fileName(), "save/rlp.sav", "load", ".sav");
-    recorder.EndAction("click ColorButton51");
+    recorder.KeepFile(
+        {"save/rlp.sav", source.fileName().toStdString(), "load", ".sav", SaveFileBytes});
+    recorder.EndAction(ParseScriptLine("click ColorButton51"));
     EXPECT_EQ(Joined(store->chunks),
               Header + "seed 42\nfile save/rlp.sav load-1.sav\nclick ColorButton51\n");
-    EXPECT_EQ(store->copies[QStringLiteral("load-1.sav")], QByteArray("save"));
+    EXPECT_EQ(store->copies["load-1.sav"], std::vector<uint8_t>({'s', 'a', 'v', 'e'}));
 }
 
 TEST_F(RecorderTest, FailingStoreEndsTheRecordingQuietly) {
@@ -164,7 +171,7 @@ TEST(RecordingFolderTest, OneFileARunNamedByStartTimeBecomingAFolderWithItsCopie
     ASSERT_TRUE(source.open(QIODevice::WriteOnly));
     source.write("data");
     source.close();
-    ASSERT_TRUE(first->Keep(source.fileName(), QStringLiteral("load-1.sav")));
+    ASSERT_TRUE(first->Keep({'d', 'a', 't', 'a'}, "load-1.sav"));
     EXPECT_TRUE(first->Append("click ColorButton51\n"));
     const QString recording = folder + QLatin1Char('/') + Stamp(1);
     EXPECT_EQ(first->ScriptPath(), recording + QStringLiteral("/recording.script"));

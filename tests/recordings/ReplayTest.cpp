@@ -117,9 +117,10 @@ protected:
         file.write(script.c_str());
         file.close();
         for (const auto& [name, bytes] : store->copies) {
-            QFile copy(recording.filePath(name));
+            QFile copy(recording.filePath(QString::fromStdString(name)));
             ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
-            copy.write(bytes);
+            copy.write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<qint64>(bytes.size()));
         }
 
         GameFolder replayFolder;
@@ -165,6 +166,9 @@ protected:
         const QByteArray saved = ReadAll(folder.File(QStringLiteral("save/rlp.sav")));
         EXPECT_FALSE(saved.isEmpty());
         EXPECT_EQ(ReadAll(replayFolder.File(QStringLiteral("save/rlp.sav"))), saved);
+        // The balance's history, chart and all, as the player's.
+        const QString history = QStringLiteral("save/rlp.his");
+        EXPECT_EQ(ReadAll(replayFolder.File(history)), ReadAll(folder.File(history)));
     }
 
     GameFolder folder;
@@ -233,6 +237,8 @@ TEST_F(ReplayTest, GameStartedByLoadPlaysAgainFromItsCopy) {
     ASSERT_TRUE(driver.waitForFinished(120000));
     ASSERT_EQ(driver.exitCode(), 0);
     const QByteArray prepared = ReadAll(folder.File(QStringLiteral("save/rlp.sav")));
+    const QByteArray preparedHistory = ReadAll(folder.File(QStringLiteral("save/rlp.his")));
+    ASSERT_NE(preparedHistory, QByteArray("(missing)"));
 
     Open(11);
     Click("ColorButton51"); // LOAD
@@ -244,9 +250,16 @@ TEST_F(ReplayTest, GameStartedByLoadPlaysAgainFromItsCopy) {
     Tick(20 * 10);
     Click("ColorButton53");
     Click("ColorButton50");
-    ASSERT_EQ(store->copies.size(), 1u);
-    EXPECT_EQ(store->copies.begin()->second, prepared);
-    EXPECT_TRUE(Recorded("file save/rlp.sav load-1.sav"));
+    ASSERT_EQ(store->copies.size(), 2u);
+    auto copy = [this](const std::string& name) {
+        const std::vector<uint8_t>& bytes = store->copies[name];
+        return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                          static_cast<qsizetype>(bytes.size()));
+    };
+    EXPECT_EQ(copy("load-1.sav"), prepared);
+    // The history LOAD read with the save, so that the replay's chart is the player's.
+    EXPECT_EQ(copy("history-2.his"), preparedHistory);
+    EXPECT_TRUE(Recorded("file save/rlp.sav load-1.sav\nfile save/rlp.his history-2.his"));
     ExpectSameReplay();
 }
 

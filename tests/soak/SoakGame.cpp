@@ -11,6 +11,7 @@
 #include "game/LevelTable.h"
 #include "game/PlayerActions.h"
 #include "orders/PublicityOptions.h"
+#include "replay/PlayerSight.h"
 
 #include <atomic>
 #include <filesystem>
@@ -205,17 +206,36 @@ const std::vector<Action>& Actions() {
     return all;
 }
 
+namespace {
+
+// The fake screen as a player sees it, for one action's control.
+class SoakSight : public replay::PlayerSight {
+public:
+    SoakSight(const Game& game, const Action& action) : game_(game), action_(action) {}
+
+    std::string ActivePage() const override { return game_.screen.activePage; }
+    std::optional<replay::ControlSight> Look(const std::string& control) const override {
+        const bool panelShown = action_.parent.empty() || Shown(game_.screen, action_.parent);
+        return replay::ControlSight{action_.page ? action_.page : game_.screen.activePage,
+                                    panelShown && Shown(game_.screen, control),
+                                    Enabled(game_.screen, control)};
+    }
+
+private:
+    const Game& game_;
+    const Action& action_;
+};
+
+} // namespace
+
 bool PlayerCouldPress(const Game& game, const Action& action) {
     if (action.needsClock && !game.clock.enabled)
         return false;
-    if (action.page && game.screen.activePage != action.page)
-        return false;
     if (game.screen.closed)
         return false;
-    if (!action.parent.empty() && !Shown(game.screen, action.parent))
-        return false;
-    return action.control.empty() ||
-           (Shown(game.screen, action.control) && Enabled(game.screen, action.control));
+    if (action.control.empty())
+        return !action.page || game.screen.activePage == action.page;
+    return replay::CouldPress(SoakSight(game, action), action.control) == replay::Reach::Pressable;
 }
 
 std::optional<std::string> BrokenInvariant(const Game& game) {

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/script/ScriptRunner.h"
 
+#include "core/Errors.h"
+#include "core/FileIo.h"
 #include "core/StateText.h"
-#include "game/LevelTable.h"
+#include "game/PlayerActions.h"
+#include "replay/PlayerSight.h"
+#include "replay/RecordingFiles.h"
 #include "tools/script/ControlState.h"
 #include "tools/script/ScriptDialogs.h"
 #include "ui/BalanceChartWindow.h"
@@ -11,28 +15,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QStackedWidget>
 
+#include <filesystem>
+
 namespace rollopack::script {
-
-namespace {
-
-QWidget* PageOf(QWidget* control, QStackedWidget* pages) {
-    QWidget* w = control;
-    while (w && w->parentWidget() != pages)
-        w = w->parentWidget();
-    return w;
-}
-
-} // namespace
 
 ScriptRunner::ScriptRunner(ui::GameWindow& form, ScriptDialogs& dialogs, std::ostream& out,
                            std::ostream& err)
@@ -41,20 +34,25 @@ ScriptRunner::ScriptRunner(ui::GameWindow& form, ScriptDialogs& dialogs, std::os
 }
 
 int ScriptRunner::Run(std::istream& script) {
+    return Run(
+        [&script](std::string& line) { return static_cast<bool>(std::getline(script, line)); });
+}
+
+int ScriptRunner::Run(const LineSource& next) {
     std::string raw;
     int lineNumber = 0;
-    while (std::getline(script, raw)) {
+    while (next(raw)) {
         ++lineNumber;
-        const std::string line = Trimmed(raw);
-        if (line.empty() || line[0] == '#')
+        const std::string line = replay::Trimmed(raw);
+        if (replay::IsCommentOrBlank(line))
             continue;
         out_ << "> " << line << std::endl;
         try {
-            RunCommand(ParseScriptCommand(line));
+            RunCommand(replay::ParseScriptLine(line));
             ++commands_;
         } catch (const Unreadable& e) {
             out_.flush();
-            err_ << "rollopack-script: line " << lineNumber << ": " << e.reason << ": " << line
+            err_ << "rollopack-script: line " << lineNumber << ": " << e.what() << ": " << line
                  << std::endl;
             return 2;
         }
@@ -67,25 +65,25 @@ int ScriptRunner::Run(std::istream& script) {
     return 0;
 }
 
-void ScriptRunner::RunCommand(const ScriptCommand& c) {
-    using Handler = void (ScriptRunner::*)(const ScriptCommand&);
-    static const std::pair<CommandKind, Handler> Commands[] = {
-        {CommandKind::Click, &ScriptRunner::Click},
-        {CommandKind::Answer, &ScriptRunner::Answer},
-        {CommandKind::Tick, &ScriptRunner::Tick},
-        {CommandKind::Key, &ScriptRunner::Key},
-        {CommandKind::Select, &ScriptRunner::Select},
-        {CommandKind::Type, &ScriptRunner::Type},
-        {CommandKind::Show, &ScriptRunner::Show},
-        {CommandKind::State, &ScriptRunner::State},
-        {CommandKind::Page, &ScriptRunner::Page},
-        {CommandKind::Clock, &ScriptRunner::ClockState},
-        {CommandKind::Shot, &ScriptRunner::Shot},
-        {CommandKind::Chart, &ScriptRunner::Chart},
-        {CommandKind::ShotChart, &ScriptRunner::ShotChart},
-        {CommandKind::Seed, &ScriptRunner::Seed},
-        {CommandKind::File, &ScriptRunner::File},
-        {CommandKind::BoxTick, &ScriptRunner::BoxTick},
+void ScriptRunner::RunCommand(const ScriptLine& c) {
+    using Handler = void (ScriptRunner::*)(const ScriptLine&);
+    static const std::pair<replay::Command, Handler> Commands[] = {
+        {replay::Command::Click, &ScriptRunner::Click},
+        {replay::Command::Answer, &ScriptRunner::Answer},
+        {replay::Command::Tick, &ScriptRunner::Tick},
+        {replay::Command::Key, &ScriptRunner::Key},
+        {replay::Command::Select, &ScriptRunner::Select},
+        {replay::Command::Type, &ScriptRunner::Type},
+        {replay::Command::Show, &ScriptRunner::Show},
+        {replay::Command::State, &ScriptRunner::State},
+        {replay::Command::Page, &ScriptRunner::Page},
+        {replay::Command::Clock, &ScriptRunner::ClockState},
+        {replay::Command::Shot, &ScriptRunner::Shot},
+        {replay::Command::Chart, &ScriptRunner::Chart},
+        {replay::Command::ShotChart, &ScriptRunner::ShotChart},
+        {replay::Command::Seed, &ScriptRunner::Seed},
+        {replay::Command::File, &ScriptRunner::File},
+        {replay::Command::BoxTick, &ScriptRunner::BoxTick},
     };
     for (const auto& [kind, handler] : Commands)
         if (c.kind == kind)
@@ -95,36 +93,26 @@ void ScriptRunner::RunCommand(const ScriptCommand& c) {
 QWidget* ScriptRunner::Control(const std::string& name) const {
     QWidget* control = form_.screen().Find(name);
     if (!control)
-        throw Unreadable{"no control named " + name};
+        throw Unreadable("no control named " + name);
     return control;
 }
 
-bool ScriptRunner::Reachable(const std::string& name, QWidget* control) {
-    QStackedWidget* pages = form_.pageControl();
-    QWidget* page = PageOf(control, pages);
-    if (!page || page != pages->currentWidget()) {
-        out_ << "refused: " << name << " is not on the active page" << std::endl;
-        return false;
-    }
-    if (!control->isVisibleTo(page)) {
-        out_ << "refused: " << name << " is hidden" << std::endl;
-        return false;
-    }
-    if (!control->isEnabled()) {
-        out_ << "refused: " << name << " is disabled" << std::endl;
-        return false;
-    }
-    return true;
+bool ScriptRunner::Reachable(const std::string& name) {
+    const replay::Reach reach = replay::CouldPress(form_.sight(), name);
+    if (reach == replay::Reach::Pressable)
+        return true;
+    out_ << "refused: " << name << " " << replay::WhyNot(reach) << std::endl;
+    return false;
 }
 
-void ScriptRunner::Click(const ScriptCommand& c) {
+void ScriptRunner::Click(const ScriptLine& c) {
     const std::string& args = c.name;
     QWidget* control = Control(args);
     auto* button = qobject_cast<QAbstractButton*>(control);
     auto* clickable = qobject_cast<ui::ClickableWidget*>(control);
     if (!button && !clickable)
-        throw Unreadable{args + " cannot be clicked"};
-    if (!Reachable(args, control))
+        throw Unreadable(args + " cannot be clicked");
+    if (!Reachable(args))
         return;
     if (button)
         button->click();
@@ -132,11 +120,11 @@ void ScriptRunner::Click(const ScriptCommand& c) {
         clickable->click();
 }
 
-void ScriptRunner::Answer(const ScriptCommand& c) {
+void ScriptRunner::Answer(const ScriptLine& c) {
     dialogs_.QueueAnswer(c.yes);
 }
 
-void ScriptRunner::Tick(const ScriptCommand& c) {
+void ScriptRunner::Tick(const ScriptLine& c) {
     FireTicks(c.number.value_or(1));
 }
 
@@ -153,50 +141,41 @@ void ScriptRunner::FireTicks(long long count) {
 }
 
 // The seed was given to the window before its new game (main reads it first).
-void ScriptRunner::Seed(const ScriptCommand&) {
+void ScriptRunner::Seed(const ScriptLine&) {
     if (commands_ > 0)
-        throw Unreadable{"seed comes only as the first command"};
+        throw Unreadable("seed comes only as the first command");
 }
 
-// Puts a copy kept beside the script where the game reads the file. Only the
-// save file and the level files can be written, and only from a copy inside
-// the script's folder.
-void ScriptRunner::File(const ScriptCommand& c) {
-    const Engine& engine = form_.engine();
-    std::string target;
-    if (c.name == "save/rlp.sav")
-        target = engine.SaveFile();
-    for (int32_t level = 1; level <= LevelCount; ++level)
-        if (c.name == LevelOf(level).ScenarioFile)
-            target = engine.Context().appDir + LevelOf(level).ScenarioFile;
-    if (target.empty())
-        throw Unreadable{"no game file " + c.name};
-    const QDir folder(QString::fromStdString(copyFolder_));
-    const QFileInfo copy(folder.filePath(QString::fromStdString(c.text)));
-    const QString inside = QFileInfo(folder.absolutePath()).canonicalFilePath() + QLatin1Char('/');
-    QFile in(copy.canonicalFilePath());
-    if (!copy.isFile() || !copy.canonicalFilePath().startsWith(inside) ||
-        !in.open(QIODevice::ReadOnly))
-        throw Unreadable{"cannot read the copy " + c.text};
-    const QByteArray bytes = in.readAll();
-    const QString path = QString::fromStdString(target);
-    QFile current(path);
+// Puts a copy kept beside the script where the game reads the file: only a
+// file some player action reads (its row says which), only from a plain file
+// inside the script's folder, never larger than the game's own, and written
+// as SAVE writes, never through a link.
+void ScriptRunner::File(const ScriptLine& c) {
+    const std::optional<GameFileRead> file = GameFileNamed(form_.engine(), c.name);
+    if (!file)
+        throw Unreadable("no game file " + c.name);
+    if (!readCopy_)
+        throw Unreadable("no folder to read the copy " + c.text + " from");
+    const std::vector<uint8_t> bytes = readCopy_(c.text, file->MaxBytes);
     // A file that is already the same is left alone (a level of the folder that cannot be written).
-    if (current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
-        return;
-    current.close();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() ||
-        !out.flush())
-        throw Unreadable{"cannot write " + target};
+    try {
+        if (ReadFileBytes(file->Path, file->MaxBytes + 1) == bytes)
+            return;
+    } catch (const FileError&) {
+    }
+    try {
+        std::filesystem::create_directories(std::filesystem::path(file->Path).parent_path());
+        WriteFileAtomically(file->Path, bytes);
+    } catch (const std::exception& e) {
+        throw Unreadable("cannot write " + file->Path + ": " + e.what());
+    }
 }
 
-void ScriptRunner::BoxTick(const ScriptCommand& c) {
+void ScriptRunner::BoxTick(const ScriptLine& c) {
     dialogs_.QueueBoxTicks(*c.number);
 }
 
-void ScriptRunner::Key(const ScriptCommand& c) {
+void ScriptRunner::Key(const ScriptLine& c) {
     const std::string& args = c.name;
     // "ctrl+F9": one key with its modifiers, in the portable key sequence text.
     const QKeySequence sequence =
@@ -205,21 +184,21 @@ void ScriptRunner::Key(const ScriptCommand& c) {
         Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
     if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown ||
         (sequence[0].keyboardModifiers() & ~Allowed) != Qt::NoModifier)
-        throw Unreadable{"expected a key"};
+        throw Unreadable("expected a key");
     QWidget* target = form_.KeyTarget();
     QKeyEvent release(QEvent::KeyRelease, sequence[0].key(), sequence[0].keyboardModifiers());
     QApplication::sendEvent(target, &release);
 }
 
-void ScriptRunner::Select(const ScriptCommand& c) {
+void ScriptRunner::Select(const ScriptLine& c) {
     const std::string& name = c.name;
     auto* list = qobject_cast<QListWidget*>(Control(name));
     if (!list)
-        throw Unreadable{name + " is no list box"};
+        throw Unreadable(name + " is no list box");
     const auto& n = c.number;
     if (!n || *n < 0 || *n > list->count())
-        throw Unreadable{"no line " + c.text + " in " + name};
-    if (!Reachable(name, list))
+        throw Unreadable("no line " + c.text + " in " + name);
+    if (!Reachable(name))
         return;
     QPoint where(1, 1);
     if (*n == 0) {
@@ -235,22 +214,22 @@ void ScriptRunner::Select(const ScriptCommand& c) {
     QApplication::sendEvent(viewport, &release);
 }
 
-void ScriptRunner::Type(const ScriptCommand& c) {
+void ScriptRunner::Type(const ScriptLine& c) {
     const std::string& name = c.name;
     const std::string& text = c.text;
     auto* combo = qobject_cast<QComboBox*>(Control(name));
     if (!combo || !combo->isEditable())
-        throw Unreadable{name + " is no drop-down list with editable text"};
-    if (!Reachable(name, combo))
+        throw Unreadable(name + " is no drop-down list with editable text");
+    if (!Reachable(name))
         return;
     combo->setEditText(QString::fromStdString(text));
 }
 
-void ScriptRunner::Show(const ScriptCommand& c) {
+void ScriptRunner::Show(const ScriptLine& c) {
     out_ << DescribeControl(c.name, Control(c.name)) << std::endl;
 }
 
-void ScriptRunner::State(const ScriptCommand& c) {
+void ScriptRunner::State(const ScriptLine& c) {
     const GameContext& game = form_.engine().Context();
     const std::string& args = c.name;
     if (args == "Difficulty") {
@@ -273,35 +252,56 @@ void ScriptRunner::State(const ScriptCommand& c) {
     } else if (const std::optional<int32_t> value = FieldValue(game.state, args)) {
         out_ << args << " = " << *value << std::endl;
     } else {
-        throw Unreadable{"no game value named " + args};
+        throw Unreadable("no game value named " + args);
     }
 }
 
-void ScriptRunner::Page(const ScriptCommand&) {
+void ScriptRunner::Page(const ScriptLine&) {
     out_ << form_.screen().ActivePage() << std::endl;
 }
 
-void ScriptRunner::ClockState(const ScriptCommand&) {
+void ScriptRunner::ClockState(const ScriptLine&) {
     out_ << "clock " << (form_.clock().Enabled() ? "on " : "off ") << form_.clock().Interval()
          << std::endl;
 }
 
-void ScriptRunner::Shot(const ScriptCommand& c) {
-    const std::string& args = c.name;
-    if (!form_.grab().save(QString::fromStdString(args), "PNG"))
-        throw Unreadable{"cannot write " + args};
+namespace {
+
+std::string ShotNameRefusal(const std::string& name) {
+    return "a shot is a plain file name ending in .png, not " + name;
+}
+
+} // namespace
+
+void ScriptRunner::Shot(const ScriptLine& c) {
+    WriteShot(&form_, c.name);
+}
+
+// A picture goes only into the shot folder, under a plain name, never through a link.
+void ScriptRunner::WriteShot(QWidget* widget, const std::string& name) {
+    if (!replay::IsShotName(name))
+        throw Unreadable(ShotNameRefusal(name));
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !widget->grab().save(&buffer, "PNG"))
+        throw Unreadable("cannot draw " + name);
+    replay::WriteShot(replay::Folder(shotFolder_), name,
+                      std::vector<uint8_t>(png.begin(), png.end()));
 }
 
 // One line a day, oldest first: the day, its end balance, then each reason that
 // moved the balance that day with its sum.
-void ScriptRunner::Chart(const ScriptCommand&) {
+void ScriptRunner::Chart(const ScriptLine&) {
     const GameContext& game = form_.engine().Context();
     for (const Ledger::Day& day : game.ledger.Days())
         out_ << DayRow(day, game.separator) << std::endl;
 }
 
 // The chart window's picture; it opens as a click on the balance would open it.
-void ScriptRunner::ShotChart(const ScriptCommand& c) {
+void ScriptRunner::ShotChart(const ScriptLine& c) {
+    // A name refused opens no window.
+    if (!replay::IsShotName(c.name))
+        throw Unreadable(ShotNameRefusal(c.name));
     ui::BalanceChartWindow* chart = ui::BalanceChartOf(&form_);
     if (!chart || !chart->isVisible()) {
         QWidget* balance = Control("Label143");
@@ -315,10 +315,9 @@ void ScriptRunner::ShotChart(const ScriptCommand& c) {
         chart = ui::BalanceChartOf(&form_);
     }
     if (!chart)
-        throw Unreadable{"the balance opens no chart"};
+        throw Unreadable("the balance opens no chart");
     chart->Refresh();
-    if (!chart->grab().save(QString::fromStdString(c.name), "PNG"))
-        throw Unreadable{"cannot write " + c.name};
+    WriteShot(chart, c.name);
 }
 
 } // namespace rollopack::script

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "tools/script/ScriptCommand.h"
+#include "replay/ScriptLine.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -16,6 +21,8 @@ class GameWindow;
 namespace rollopack::script {
 
 class ScriptDialogs;
+using replay::ScriptLine;
+using replay::Unreadable;
 
 // Plays a script against the window, one command a line, printing what happens.
 class ScriptRunner {
@@ -23,42 +30,51 @@ public:
     ScriptRunner(ui::GameWindow& form, ScriptDialogs& dialogs, std::ostream& out,
                  std::ostream& err);
 
-    // The folder `file` takes its copies from: the script's own.
-    void SetCopyFolder(const std::string& folder) { copyFolder_ = folder; }
+    // Reads a copy `file` names, at most so many bytes; throws Unreadable.
+    using CopyReader = std::function<std::vector<uint8_t>(const std::string& name, std::size_t)>;
+    void SetCopies(CopyReader read) { readCopy_ = std::move(read); }
+    // The folder `shot` and `shot-chart` write into: the game folder, or the
+    // one the command line names.
+    void SetShotFolder(std::string folder) { shotFolder_ = std::move(folder); }
 
+    // The next line, as it arrives; false at the end.
+    using LineSource = std::function<bool(std::string& line)>;
     // 0 when the script ran to its end (or the window was closed), 2 at the first
-    // line it cannot read.
+    // line it cannot read or refuses.
+    int Run(const LineSource& next);
     int Run(std::istream& script);
 
 private:
-    void RunCommand(const ScriptCommand& command);
+    void RunCommand(const ScriptLine& command);
     QWidget* Control(const std::string& name) const;
     // Prints the refusal and returns false when a player could not reach the control now.
-    bool Reachable(const std::string& name, QWidget* control);
+    bool Reachable(const std::string& name);
 
-    void Click(const ScriptCommand& c);
-    void Answer(const ScriptCommand& c);
-    void Tick(const ScriptCommand& c);
-    void Key(const ScriptCommand& c);
-    void Select(const ScriptCommand& c);
-    void Type(const ScriptCommand& c);
-    void Show(const ScriptCommand& c);
-    void State(const ScriptCommand& c);
-    void Page(const ScriptCommand& c);
-    void ClockState(const ScriptCommand& c);
-    void Shot(const ScriptCommand& c);
-    void Chart(const ScriptCommand& c);
-    void ShotChart(const ScriptCommand& c);
-    void Seed(const ScriptCommand& c);
-    void File(const ScriptCommand& c);
-    void BoxTick(const ScriptCommand& c);
+    void Click(const ScriptLine& c);
+    void Answer(const ScriptLine& c);
+    void Tick(const ScriptLine& c);
+    void Key(const ScriptLine& c);
+    void Select(const ScriptLine& c);
+    void Type(const ScriptLine& c);
+    void Show(const ScriptLine& c);
+    void State(const ScriptLine& c);
+    void Page(const ScriptLine& c);
+    void ClockState(const ScriptLine& c);
+    void Shot(const ScriptLine& c);
+    void Chart(const ScriptLine& c);
+    void ShotChart(const ScriptLine& c);
+    void Seed(const ScriptLine& c);
+    void File(const ScriptLine& c);
+    void BoxTick(const ScriptLine& c);
     void FireTicks(long long count);
+    void WriteShot(QWidget* widget, const std::string& name);
 
     ui::GameWindow& form_;
     ScriptDialogs& dialogs_;
     std::ostream& out_;
     std::ostream& err_;
-    std::string copyFolder_ = ".";
+    CopyReader readCopy_;
+    std::string shotFolder_ = ".";
     int commands_ = 0; // run so far
 };
 

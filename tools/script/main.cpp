@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ParseNumber.h"
 #include "core/Random.h"
+#include "replay/RecordingFiles.h"
+#include "replay/ScriptLine.h"
 #include "tools/script/ScriptDialogs.h"
 #include "tools/script/ScriptRunner.h"
 #include "ui/ControlLog.h"
 #include "ui/GameFolders.h"
 #include "ui/GameWindow.h"
 
-#include "ui/Recordings.h"
-
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 
-#include <fstream>
+#include <deque>
 #include <iostream>
-#include <iterator>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -24,6 +23,7 @@ namespace {
 
 struct Arguments {
     std::optional<std::string> appDir;
+    std::optional<std::string> shots;
     std::optional<uint32_t> seed;
     std::string locale = "en_US";
     std::string script;
@@ -45,6 +45,8 @@ std::optional<Arguments> Parse(int argc, char* argv[]) {
             args.seed = Seed(argv[++i]);
             if (!args.seed)
                 return std::nullopt;
+        } else if (arg == "--shots" && hasValue) {
+            args.shots = argv[++i];
         } else if (arg == "--locale" && hasValue) {
             args.locale = argv[++i];
         } else if (!haveScript && (arg == "-" || arg.rfind("--", 0) != 0)) {
@@ -65,32 +67,43 @@ int main(int argc, char* argv[]) {
     using namespace rollopack;
     const std::optional<Arguments> args = Parse(argc, argv);
     if (!args) {
-        std::cerr << "usage: rollopack-script [--appdir DIR] [--seed N] [--locale NAME] SCRIPT\n";
+        std::cerr << "usage: rollopack-script [--appdir DIR] [--seed N] [--locale NAME] "
+                     "[--shots DIR] SCRIPT|-\n";
         return 2;
     }
-    // A recording that keeps copies is a folder with its script inside.
-    QString scriptPath = QString::fromStdString(args->script);
-    if (args->script != "-" && QFileInfo(scriptPath).isDir())
-        scriptPath = QDir(scriptPath).filePath(ui::RecordingScript);
-    std::string text;
-    if (args->script == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    } else {
-        std::ifstream file(scriptPath.toStdString(), std::ios::binary);
-        if (!file) {
-            std::cerr << "rollopack-script: cannot open " << args->script << "\n";
-            return 2;
+    // A script file or a recording's folder is read whole, by the rules for a
+    // stranger's file; standard input line by line, as the lines arrive.
+    std::unique_ptr<replay::RecordingReader> recording;
+    std::unique_ptr<replay::Folder> here;
+    std::deque<std::string> first; // standard input up to its first command
+    std::string seedLine;
+    try {
+        if (args->script == "-") {
+            here = std::make_unique<replay::Folder>(".");
+            std::string line;
+            while (std::getline(std::cin, line)) {
+                first.push_back(line);
+                const std::string trimmed = replay::Trimmed(line);
+                if (!replay::IsCommentOrBlank(trimmed)) {
+                    seedLine = trimmed;
+                    break;
+                }
+            }
+        } else {
+            recording = std::make_unique<replay::RecordingReader>(args->script);
         }
-        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    } catch (const replay::Unreadable& e) {
+        std::cerr << "rollopack-script: " << e.what() << "\n";
+        return 2;
     }
     // `seed N` as the first command seeds the game before its new game.
     std::optional<uint32_t> scriptSeed;
     try {
-        scriptSeed = script::LeadingSeed(text);
-    } catch (const script::Unreadable&) {
+        scriptSeed =
+            recording ? replay::LeadingSeed(recording->Script()) : replay::LeadingSeed(seedLine);
+    } catch (const replay::Unreadable&) {
         // The runner reports the line.
     }
-    std::istringstream script(text);
 
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -127,7 +140,23 @@ int main(int argc, char* argv[]) {
     form.FormActivate();
 
     script::ScriptRunner runner(form, dialogs, std::cout, std::cerr);
-    runner.SetCopyFolder(args->script == "-" ? std::string(".")
-                                             : QFileInfo(scriptPath).absolutePath().toStdString());
-    return runner.Run(script);
+    runner.SetShotFolder(args->shots ? *args->shots : options.appDir.toStdString());
+    if (recording) {
+        runner.SetCopies([&](const std::string& name, std::size_t maxBytes) {
+            return recording->ReadCopy(name, maxBytes);
+        });
+        std::istringstream script(recording->Script());
+        return runner.Run(script);
+    }
+    runner.SetCopies([&](const std::string& name, std::size_t maxBytes) {
+        return replay::ReadCopyIn(*here, name, maxBytes);
+    });
+    return runner.Run([&](std::string& line) {
+        if (!first.empty()) {
+            line = std::move(first.front());
+            first.pop_front();
+            return true;
+        }
+        return static_cast<bool>(std::getline(std::cin, line));
+    });
 }

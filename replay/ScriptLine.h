@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/Errors.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace rollopack::replay {
+
+// A line the driver cannot read, and why (what()).
+class Unreadable : public GameError {
+public:
+    using GameError::GameError;
+};
+
+enum class Command {
+    Click,
+    Answer,
+    Tick,
+    Key,
+    Select,
+    Type,
+    Show,
+    State,
+    Page,
+    Clock,
+    Shot,
+    Seed,
+    File,
+    BoxTick,
+    Chart,
+    ShotChart,
+};
+
+// One line of the script language, as the recorder writes it and the driver
+// reads it. What needs the window (does the control exist, is the key known) is
+// left to the driver.
+struct ScriptLine {
+    Command kind = Command::Page;
+    std::string name;                    // control, key, game value, shot or game file
+    std::string text;                    // type: the text; select: the line number's text;
+                                         // file: the copy's name
+    std::optional<long long> number;     // tick, boxtick: count; select: line (when it is
+                                         // one); seed: the seed
+    bool yes = false;                    // answer
+    std::optional<int32_t> catalogIndex; // state Catalog[N].Field
+    std::string catalogField;
+
+    bool operator==(const ScriptLine&) const = default;
+};
+
+// The lines the recorder writes.
+ScriptLine ClickLine(const std::string& control);
+ScriptLine SelectLine(const std::string& list, int32_t line);
+ScriptLine TypeLine(const std::string& combo, const std::string& text);
+ScriptLine KeyLine(const std::string& key, bool ctrl, bool shift, bool alt);
+ScriptLine TickLine(long long ticks);
+ScriptLine BoxTickLine(long long ticks);
+ScriptLine AnswerLine(bool yes);
+ScriptLine SeedLine(uint32_t seed);
+ScriptLine FileLine(const std::string& gameFile, const std::string& copy);
+
+// The line's text, without its line end; ParseScriptLine reads it back.
+std::string FormatScriptLine(const ScriptLine& line);
+
+// Parses a trimmed line that is neither blank nor a comment. Throws Unreadable.
+ScriptLine ParseScriptLine(const std::string& line);
+
+// Whether a trimmed line holds no command: blank, or a comment.
+bool IsCommentOrBlank(const std::string& line);
+
+std::string Trimmed(const std::string& s);
+
+// The seed of a script whose first command is `seed N`. Throws Unreadable for a
+// first command that is `seed` without a seed.
+std::optional<uint32_t> LeadingSeed(const std::string& script);
+
+// Whether a trimmed line is the command `seed` (read or not).
+bool IsSeedLine(const std::string& line);
+
+// Whether a copy's name is a plain file name of the recording's folder: no
+// folder, no "..", no hidden name, printable.
+bool IsCopyName(const std::string& name);
+
+// The first line of every recording, a comment that says how to play it.
+const std::string& RecordingHeader();
+
+} // namespace rollopack::replay
