@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/widgets/DecodedPictures.h"
+#include "ui/pictures/DecodedPictures.h"
 #include "tests/ui/JpegFixtures.h"
 #include "tests/ui/RenderHelpers.h"
-#include "ui/widgets/JpegLoader.h"
+#include "ui/pictures/JpegLoader.h"
 
 #include <QDir>
 #include <QFile>
