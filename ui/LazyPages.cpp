@@ -75,13 +75,15 @@ void LazyPages::Build(int page, bool withPictures) {
     sheet.built = true;
     sheet.pictures = withPictures;
     sheet.controls = BuildPage(sheet.sheet, sheet.spec, withPictures ? &pictures_ : nullptr);
+    // Wired first, so that a kept write lands on the controls as it would have
+    // on a page built at once.
+    onBuilt_(sheet.sheet);
     std::vector<Kept> kept = std::move(sheet.kept);
     sheet.kept.clear();
     for (const Kept& k : kept) {
         const auto row = static_cast<std::size_t>(k.row);
         Apply(sheet.controls[row], sheet.spec[row].kind, k.write);
     }
-    onBuilt_(sheet.sheet);
 }
 
 bool LazyPages::Show(const QString& page) {

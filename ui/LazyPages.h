@@ -33,7 +33,7 @@ public:
     };
 
     // Makes the empty sheets; onBuilt runs once for each page, after its
-    // widgets exist and the kept writes are applied.
+    // widgets exist and before the kept writes are applied.
     LazyPages(QStackedWidget* stack, std::vector<Page> pages, int width, int height,
               std::function<void(QWidget* sheet)> onBuilt);
     ~LazyPages();

@@ -267,17 +267,24 @@ static_assert(static_cast<unsigned>(What::Checked) < 32, "a write kind more than
 constexpr uint32_t EveryControl =
     Bit(What::Visible) | Bit(What::Enabled) | Bit(What::Color) | Bit(What::Hint);
 
+// The widget the kind table says a control is; a table that says otherwise
+// fails here in a debug build.
+template <typename W> W* As(QWidget* w) {
+    Q_ASSERT(qobject_cast<W*>(w));
+    return static_cast<W*>(w);
+}
+
 void SetLabelText(QWidget* w, const QString& text) {
-    static_cast<TextLabel*>(w)->setCaption(text);
+    As<TextLabel>(w)->setCaption(text);
 }
 void SetButtonText(QWidget* w, const QString& text) {
-    static_cast<QAbstractButton*>(w)->setText(text);
+    As<QAbstractButton>(w)->setText(text);
 }
 void SetTitleText(QWidget* w, const QString& text) {
-    static_cast<Title3D*>(w)->setText(text);
+    As<Title3D>(w)->setText(text);
 }
 void SetComboText(QWidget* w, const QString& text) {
-    static_cast<QComboBox*>(w)->setEditText(text);
+    As<QComboBox>(w)->setEditText(text);
 }
 
 // Each kind of control: the widget that makes it, how its caption is set (none:
@@ -327,9 +334,9 @@ const KindRow& RowOf(Kind kind) {
 
 void Paint(QWidget* w, Kind kind, const QColor& c) {
     if (kind == Kind::Panel) {
-        static_cast<BevelPanel*>(w)->setColor(c);
+        As<BevelPanel>(w)->setColor(c);
     } else if (kind == Kind::ColorButton) {
-        static_cast<ColorButton*>(w)->setFaceColor(c);
+        As<ColorButton>(w)->setFaceColor(c);
     } else {
         QPalette palette = w->palette();
         palette.setColor(QPalette::Window, c);
@@ -392,11 +399,11 @@ void GivePictures(const PageSpec& spec, const std::vector<QWidget*>& controls,
         if (s.picture.empty())
             continue;
         if (s.kind == Kind::Picture) {
-            auto* box = static_cast<PictureBox*>(controls[row]);
+            auto* box = As<PictureBox>(controls[row]);
             if (box->source() == QLatin1String("embedded") && box->isEmpty())
                 box->setPicture(StoredPicture(s, &pictures), QStringLiteral("embedded"));
         } else if (s.kind == Kind::Animation) {
-            auto* animation = static_cast<FrameAnimation*>(controls[row]);
+            auto* animation = As<FrameAnimation>(controls[row]);
             if (animation->strip().isNull())
                 animation->setStrip(StoredPicture(s, &pictures), s.frames);
         }
@@ -428,25 +435,25 @@ void Apply(QWidget* w, Kind kind, const ControlWrite& write) {
         w->setToolTip(write.text);
         return;
     case What::GaugeMax:
-        static_cast<Gauge*>(w)->setMax(write.number);
+        As<Gauge>(w)->setMax(write.number);
         return;
     case What::GaugePos:
-        static_cast<Gauge*>(w)->setPos(write.number);
+        As<Gauge>(w)->setPos(write.number);
         return;
     case What::Picture:
         if (write.picture.isNull())
-            static_cast<PictureBox*>(w)->clear();
+            As<PictureBox>(w)->clear();
         else
-            static_cast<PictureBox*>(w)->setPicture(write.picture, write.text);
+            As<PictureBox>(w)->setPicture(write.picture, write.text);
         return;
     case What::Blinking:
-        static_cast<BlinkLed*>(w)->setBlinking(write.on);
+        As<BlinkLed>(w)->setBlinking(write.on);
         return;
     case What::Active:
-        static_cast<FrameAnimation*>(w)->setActive(write.on);
+        As<FrameAnimation>(w)->setActive(write.on);
         return;
     case What::ListLines: {
-        auto* list = static_cast<QListWidget*>(w);
+        auto* list = As<QListWidget>(w);
         if (write.clearFirst)
             list->clear();
         // The list keeps itself sorted.
@@ -455,14 +462,14 @@ void Apply(QWidget* w, Kind kind, const ControlWrite& write) {
         return;
     }
     case What::MemoLines: {
-        auto* memo = static_cast<QPlainTextEdit*>(w);
+        auto* memo = As<QPlainTextEdit>(w);
         memo->setPlainText(write.lines.join(QLatin1Char('\n')));
         // The driver reads the lines back as they were given.
         memo->setProperty("lines", write.lines);
         return;
     }
     case What::Checked:
-        static_cast<QCheckBox*>(w)->setChecked(write.on);
+        As<QCheckBox>(w)->setChecked(write.on);
         return;
     }
 }

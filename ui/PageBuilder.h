@@ -32,7 +32,7 @@ struct ControlWrite {
         Active,
         ListLines,
         MemoLines,
-        Checked,
+        Checked, // the last: the kind table's masks hold one bit each
     };
     What what;
     bool on = false;         // Visible, Enabled, Blinking, Active, Checked
