@@ -22,14 +22,15 @@ LazyPages::LazyPages(QStackedWidget* stack, std::vector<Page> pages, int width, 
         sheet.sheet->resize(width, height);
         stack_->addWidget(sheet.sheet);
         const int page = static_cast<int>(p);
-        places_.insert(sheet.sheet->objectName(), {page, -1});
+        places_.insert(sheet.sheet->objectName(), {page, -1, Kind::Panel});
         // The tables are plain data: reading them costs no widget.
-        sheet.spec = pages[p].spec();
-        for (std::size_t row = 0; row < sheet.spec.size(); ++row) {
-            const QString name = QString::fromStdString(sheet.spec[row].name);
+        sheet.spec = pages[p].spec;
+        const PageSpec spec = sheet.spec();
+        for (std::size_t row = 0; row < spec.size(); ++row) {
+            const QString name = QString::fromStdString(spec[row].name);
             if (places_.contains(name))
-                throw std::invalid_argument("control name on two pages: " + sheet.spec[row].name);
-            places_.insert(name, {page, static_cast<int>(row)});
+                throw std::invalid_argument("control name on two pages: " + spec[row].name);
+            places_.insert(name, {page, static_cast<int>(row), spec[row].kind});
         }
     }
     // However a page comes to the front, it is built, pictures and all, before
@@ -68,13 +69,14 @@ void LazyPages::Build(int page, bool withPictures) {
     if (sheet.built) {
         if (withPictures && !sheet.pictures) {
             sheet.pictures = true;
-            GivePictures(sheet.spec, sheet.controls, pictures_);
+            GivePictures(sheet.spec(), sheet.controls, pictures_);
         }
         return;
     }
     sheet.built = true;
     sheet.pictures = withPictures;
-    sheet.controls = BuildPage(sheet.sheet, sheet.spec, withPictures ? &pictures_ : nullptr);
+    const PageSpec spec = sheet.spec();
+    sheet.controls = BuildPage(sheet.sheet, spec, withPictures ? &pictures_ : nullptr);
     // Wired first, so that a kept write lands on the controls as it would have
     // on a page built at once.
     onBuilt_(sheet.sheet);
@@ -82,7 +84,7 @@ void LazyPages::Build(int page, bool withPictures) {
     sheet.kept.clear();
     for (const Kept& k : kept) {
         const auto row = static_cast<std::size_t>(k.row);
-        Apply(sheet.controls[row], sheet.spec[row].kind, k.write);
+        Apply(sheet.controls[row], spec[row].kind, k.write);
     }
 }
 
@@ -107,19 +109,13 @@ QWidget* LazyPages::Find(const QString& name) {
 
 void LazyPages::Write(const QString& control, ControlWrite write) {
     const auto it = places_.constFind(control);
-    const bool takes = it != places_.constEnd() && it->row >= 0 &&
-                       Takes(sheets_[static_cast<std::size_t>(it->page)]
-                                 .spec[static_cast<std::size_t>(it->row)]
-                                 .kind,
-                             write.what);
-    if (!takes) {
+    if (it == places_.constEnd() || it->row < 0 || !Takes(it->kind, write.what)) {
         qCCritical(lcControls) << "no control" << control << "of the kind the game addresses";
         return;
     }
     Sheet& sheet = sheets_[static_cast<std::size_t>(it->page)];
-    const auto row = static_cast<std::size_t>(it->row);
     if (sheet.built)
-        Apply(sheet.controls[row], sheet.spec[row].kind, write);
+        Apply(sheet.controls[static_cast<std::size_t>(it->row)], it->kind, write);
     else
         Keep(sheet, it->row, std::move(write));
 }

@@ -61,19 +61,22 @@ public:
     DecodedPictures& Pictures() { return pictures_; }
 
 private:
-    // Where a name stands: its page, and its row in the page's table (-1 for
-    // the page's sheet).
+    // Where a name stands: its page, and its row in the page's table and the
+    // row's kind (-1 and no matter for the page's sheet).
     struct Place {
         int page;
         int row;
+        Kind kind;
     };
     struct Kept {
         int row;
         ControlWrite write;
     };
+    // The table itself is read again when needed rather than kept: it is
+    // plain data, and holding six pages' tables would cost memory at start.
     struct Sheet {
         QWidget* sheet = nullptr;
-        PageSpec spec;
+        PageSpec (*spec)() = nullptr;
         bool built = false;
         bool pictures = false;
         // Once built, the widget of each row of the table.
