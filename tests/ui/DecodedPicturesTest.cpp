@@ -168,5 +168,12 @@ TEST_F(DecodedPicturesTest, RefusesNamesLeavingTheFolderEvenForAKnownPicture) {
     EXPECT_EQ(pictures.Held(), 1);
 }
 
+// A picture missing from those stored with the window is no picture, and is not kept.
+TEST_F(DecodedPicturesTest, AMissingStoredPictureIsNotKept) {
+    EXPECT_TRUE(pictures.Embedded(QStringLiteral(":/pictures/none.ppm")).isNull());
+    EXPECT_TRUE(pictures.Embedded(QStringLiteral(":/pictures/none.jpg")).isNull());
+    EXPECT_EQ(pictures.Held(), 0);
+}
+
 } // namespace
 } // namespace rollopack::ui::test
