@@ -100,7 +100,7 @@ GameWindow::GameWindow(const WindowOptions& options) {
     boundary_->SetWatch(recorder_.get());
 
     // Only the title page is seen at start; the others are built when needed.
-    pages_->Build(0, Decode::Now);
+    pages_->Build(0);
     auto* drag = new BackgroundDrag(this);
     connect(drag, &BackgroundDrag::systemMoveRequested, this, &GameWindow::systemMoveRequested);
     // The guard is installed last, so that it sees input before the key preview.

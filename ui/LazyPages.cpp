@@ -7,33 +7,37 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cstring>
+#include <stdexcept>
 
 namespace rollopack::ui {
 
 LazyPages::LazyPages(QStackedWidget* stack, std::vector<Page> pages, int width, int height,
                      std::function<void(QWidget* sheet)> onBuilt)
-    : stack_(stack), pages_(std::move(pages)), onBuilt_(std::move(onBuilt)) {
-    for (std::size_t p = 0; p < pages_.size(); ++p) {
-        auto* sheet = new QWidget(stack_);
-        sheet->setObjectName(QString::fromLatin1(pages_[p].name.c_str()));
-        sheet->resize(width, height);
-        stack_->addWidget(sheet);
-        sheets_.push_back(sheet);
+    : stack_(stack), onBuilt_(std::move(onBuilt)) {
+    sheets_.resize(pages.size());
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        Sheet& sheet = sheets_[p];
+        sheet.sheet = new QWidget(stack_);
+        sheet.sheet->setObjectName(QString::fromLatin1(pages[p].name.c_str()));
+        sheet.sheet->resize(width, height);
+        stack_->addWidget(sheet.sheet);
         const int page = static_cast<int>(p);
-        pageOf_.insert(sheet->objectName(), page);
+        places_.insert(sheet.sheet->objectName(), {page, -1, Kind::Panel});
         // The tables are plain data: reading them costs no widget.
-        for (const ControlSpec& control : pages_[p].spec()) {
-            pageOf_.insert(QString::fromStdString(control.name), page);
-            kindOf_.insert(QString::fromStdString(control.name), control.kind);
+        sheet.spec = pages[p].spec;
+        const PageSpec spec = sheet.spec();
+        for (std::size_t row = 0; row < spec.size(); ++row) {
+            const QString name = QString::fromStdString(spec[row].name);
+            if (places_.contains(name))
+                throw std::invalid_argument("control name on two pages: " + spec[row].name);
+            places_.insert(name, {page, static_cast<int>(row), spec[row].kind});
         }
     }
-    built_.assign(pages_.size(), false);
-    kept_.resize(pages_.size());
-    // However a page comes to the front, it is built before it is painted.
+    // However a page comes to the front, it is built, pictures and all, before
+    // it is painted.
     shown_ = QObject::connect(stack_, &QStackedWidget::currentChanged, stack_, [this](int page) {
-        if (page >= 0)
-            Build(page, Decode::Now);
+        if (Known(page))
+            Build(page, true);
     });
 }
 
@@ -41,46 +45,98 @@ LazyPages::~LazyPages() {
     QObject::disconnect(shown_);
 }
 
+bool LazyPages::Known(int page) const {
+    return page >= 0 && static_cast<std::size_t>(page) < sheets_.size();
+}
+
 int LazyPages::PageOf(const QString& name) const {
-    return pageOf_.value(name, -1);
+    const auto it = places_.constFind(name);
+    return it == places_.constEnd() ? -1 : it->page;
 }
 
-std::optional<Kind> LazyPages::KindOf(const QString& control) const {
-    const auto it = kindOf_.constFind(control);
-    return it == kindOf_.constEnd() ? std::nullopt : std::optional<Kind>(*it);
+bool LazyPages::IsBuilt(int page) const {
+    return Known(page) && sheets_[static_cast<std::size_t>(page)].built;
 }
 
-void LazyPages::Build(int page, Decode decode) {
-    if (page < 0 || Index(page) >= pages_.size() || built_[Index(page)])
+void LazyPages::Build(int page) {
+    Build(page, page == stack_->currentIndex());
+}
+
+void LazyPages::Build(int page, bool withPictures) {
+    if (!Known(page))
         return;
-    built_[Index(page)] = true;
-    QWidget* sheet = sheets_[Index(page)];
-    BuildPage(sheet, pages_[Index(page)].spec(), decode);
-    std::vector<Kept> kept = std::move(kept_[Index(page)]);
-    kept_[Index(page)].clear();
-    for (const Kept& write : kept) {
-        if (auto* control = sheet->findChild<QWidget*>(write.control))
-            write.write(control);
-        else
-            qCCritical(lcControls) << "no control" << write.control << "on its page";
+    Sheet& sheet = sheets_[static_cast<std::size_t>(page)];
+    if (sheet.built) {
+        if (withPictures && !sheet.pictures) {
+            sheet.pictures = true;
+            GivePictures(sheet.spec(), sheet.controls, pictures_);
+        }
+        return;
     }
-    onBuilt_(sheet);
+    sheet.built = true;
+    sheet.pictures = withPictures;
+    const PageSpec spec = sheet.spec();
+    sheet.controls = BuildPage(sheet.sheet, spec, withPictures ? &pictures_ : nullptr);
+    // Wired first, so that a kept write lands on the controls as it would have
+    // on a page built at once.
+    onBuilt_(sheet.sheet);
+    std::vector<Kept> kept = std::move(sheet.kept);
+    sheet.kept.clear();
+    for (const Kept& k : kept) {
+        const auto row = static_cast<std::size_t>(k.row);
+        Apply(sheet.controls[row], spec[row].kind, k.write);
+    }
 }
 
-void LazyPages::Keep(int page, const QString& control, const char* key, Write write, bool after) {
-    std::vector<Kept>& kept = kept_[Index(page)];
+bool LazyPages::Show(const QString& page) {
+    const auto it = places_.constFind(page);
+    if (it == places_.constEnd() || it->row >= 0)
+        return false;
+    Build(it->page, true);
+    stack_->setCurrentIndex(it->page);
+    return true;
+}
+
+QWidget* LazyPages::Find(const QString& name) {
+    const auto it = places_.constFind(name);
+    if (it == places_.constEnd())
+        return nullptr;
+    const Place place = *it;
+    Build(place.page);
+    const Sheet& sheet = sheets_[static_cast<std::size_t>(place.page)];
+    return place.row < 0 ? sheet.sheet : sheet.controls[static_cast<std::size_t>(place.row)];
+}
+
+void LazyPages::Write(const QString& control, ControlWrite write) {
+    const auto it = places_.constFind(control);
+    if (it == places_.constEnd() || it->row < 0 || !Takes(it->kind, write.what)) {
+        qCCritical(lcControls) << "no control" << control << "of the kind the game addresses";
+        return;
+    }
+    Sheet& sheet = sheets_[static_cast<std::size_t>(it->page)];
+    if (sheet.built)
+        Apply(sheet.controls[static_cast<std::size_t>(it->row)], it->kind, write);
+    else
+        Keep(sheet, it->row, std::move(write));
+}
+
+// One write of the same kind on the same control replaces the kept one; list
+// lines add up after the last clearing.
+void LazyPages::Keep(Sheet& sheet, int row, ControlWrite write) {
+    std::vector<Kept>& kept = sheet.kept;
     const auto same = std::find_if(kept.begin(), kept.end(), [&](const Kept& k) {
-        return std::strcmp(k.key, key) == 0 && k.control == control;
+        return k.row == row && k.write.what == write.what;
     });
     if (same != kept.end()) {
-        if (after)
-            write = [first = std::move(same->write), then = std::move(write)](QWidget* w) {
-                first(w);
-                then(w);
-            };
+        if (write.what == ControlWrite::What::ListLines && !write.clearFirst) {
+            write.clearFirst = same->write.clearFirst;
+            QStringList lines = std::move(same->write.lines);
+            lines.append(write.lines);
+            write.lines = std::move(lines);
+        }
         kept.erase(same);
     }
-    kept.push_back({control, key, std::move(write)});
+    kept.push_back({row, std::move(write)});
 }
 
 } // namespace rollopack::ui

@@ -2,8 +2,8 @@
 #include "ui/PageBuilder.h"
 
 #include "ui/CaptionLeftCheckBox.h"
-#include "ui/EmbeddedPicture.h"
 #include "ui/TextLabel.h"
+#include "ui/pictures/DecodedPictures.h"
 #include "ui/widgets/BevelPanel.h"
 #include "ui/widgets/BlinkLed.h"
 #include "ui/widgets/ColorButton.h"
@@ -15,15 +15,18 @@
 #include "ui/widgets/SpeedButton.h"
 #include "ui/widgets/Title3D.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QHash>
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QStyledItemDelegate>
 
+#include <cstdint>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -58,56 +61,6 @@ private:
     int height_;
 };
 
-// A picture stored with the window, decoded once however many controls show it.
-QImage Embedded(const QString& resource) {
-    static QHash<QString, QImage> decoded;
-    auto it = decoded.constFind(resource);
-    if (it == decoded.constEnd())
-        it = decoded.insert(resource, EmbeddedPicture(resource));
-    return *it;
-}
-
-// The embedded pictures of a page not yet shown; decoded when it first is.
-class PendingPictures : public QObject {
-public:
-    explicit PendingPictures(QWidget* page) : QObject(page) { page->installEventFilter(this); }
-
-    void Add(QWidget* control, const ControlSpec& s) {
-        pending_.push_back({control, ToQString(s.picture), s.frames});
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched == parent()) {
-            watched->removeEventFilter(this);
-            DecodeAll();
-        }
-        return false;
-    }
-
-private:
-    struct Pending {
-        QPointer<QWidget> control;
-        QString resource;
-        int frames;
-    };
-
-    // A control the game has given another picture since keeps it.
-    void DecodeAll() {
-        for (const Pending& p : pending_) {
-            if (auto* box = qobject_cast<PictureBox*>(p.control.data())) {
-                if (box->source() == QLatin1String("embedded") && box->isEmpty())
-                    box->setPicture(Embedded(p.resource), QStringLiteral("embedded"));
-            } else if (auto* animation = qobject_cast<FrameAnimation*>(p.control.data())) {
-                if (animation->strip().isNull())
-                    animation->setStrip(Embedded(p.resource), p.frames);
-            }
-        }
-        pending_.clear();
-    }
-
-    std::vector<Pending> pending_;
-};
-
 // Keeps a page background on the whole area of its parent.
 class FillParent : public QObject {
 public:
@@ -137,7 +90,7 @@ void SetTextColors(QWidget* w, const ControlSpec& s) {
     w->setAutoFillBackground(s.color.has_value());
 }
 
-QWidget* MakePanel(const ControlSpec& s, QWidget* parent) {
+QWidget* MakePanel(const ControlSpec& s, QWidget* parent, DecodedPictures*) {
     auto* w = new BevelPanel(parent);
     if (s.color)
         w->setColor(ToQColor(*s.color));
@@ -146,7 +99,7 @@ QWidget* MakePanel(const ControlSpec& s, QWidget* parent) {
     return w;
 }
 
-QWidget* MakeLabel(const ControlSpec& s, QWidget* parent) {
+QWidget* MakeLabel(const ControlSpec& s, QWidget* parent, DecodedPictures*) {
     auto* w = new TextLabel(parent);
     SetTextColors(w, s);
     w->setAlignment(AlignmentOf(s));
@@ -155,23 +108,24 @@ QWidget* MakeLabel(const ControlSpec& s, QWidget* parent) {
     return w;
 }
 
-QWidget* MakePicture(const ControlSpec& s, QWidget* parent, PendingPictures* later) {
+QImage StoredPicture(const ControlSpec& s, DecodedPictures* pictures) {
+    return pictures ? pictures->Embedded(ToQString(s.picture)) : QImage();
+}
+
+QWidget* MakePicture(const ControlSpec& s, QWidget* parent, DecodedPictures* pictures) {
     auto* w = new PictureBox(parent);
     w->setFit(s.stretch    ? PictureBox::Fit::Stretch
               : s.autoSize ? PictureBox::Fit::SizeToPicture
                            : PictureBox::Fit::OwnSize);
-    if (!s.picture.empty()) {
-        w->setPicture(later ? QImage() : Embedded(ToQString(s.picture)),
-                      QStringLiteral("embedded"));
-        if (later)
-            later->Add(w, s);
-    } else if (s.color)
+    if (!s.picture.empty())
+        w->setPicture(StoredPicture(s, pictures), QStringLiteral("embedded"));
+    else if (s.color)
         w->setPlainColor(ToQColor(*s.color));
     w->setHint(ToQString(s.hint));
     return w;
 }
 
-QWidget* MakeColorButton(const ControlSpec& s, QWidget* parent) {
+QWidget* MakeColorButton(const ControlSpec& s, QWidget* parent, DecodedPictures*) {
     auto* w = new ColorButton(parent);
     if (s.color)
         w->setFaceColor(ToQColor(*s.color));
@@ -198,19 +152,19 @@ GlyphKind GlyphOf(Glyph g) {
     return GlyphKind::Load;
 }
 
-QWidget* MakeSpeedButton(const ControlSpec& s, QWidget* parent) {
+QWidget* MakeSpeedButton(const ControlSpec& s, QWidget* parent, DecodedPictures*) {
     auto* w = new SpeedButton(parent);
     w->setKind(GlyphOf(s.glyph));
     return w;
 }
 
-QWidget* MakeCheckBox(const ControlSpec& s, QWidget* parent) {
+QWidget* MakeCheckBox(const ControlSpec& s, QWidget* parent, DecodedPictures*) {
     auto* w = new CaptionLeftCheckBox(ToQString(s.caption), parent);
     SetTextColors(w, s);
     return w;
 }
 
-QWidget* MakeComboBox(const ControlSpec& s, QWidget* parent) {
+QWidget* MakeComboBox(const ControlSpec& s, QWidget* parent, DecodedPictures*) {
     auto* w = new QComboBox(parent);
     w->setEditable(true);
     w->setInsertPolicy(QComboBox::NoInsert);
@@ -225,7 +179,7 @@ QWidget* MakeComboBox(const ControlSpec& s, QWidget* parent) {
     return w;
 }
 
-QWidget* MakeListBox(const ControlSpec& s, QWidget* parent) {
+QWidget* MakeListBox(const ControlSpec& s, QWidget* parent, DecodedPictures*) {
     auto* w = new QListWidget(parent);
     w->setSortingEnabled(true);
     w->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -239,7 +193,7 @@ QWidget* MakeListBox(const ControlSpec& s, QWidget* parent) {
     return w;
 }
 
-QWidget* MakeMemo(const ControlSpec& s, QWidget* parent) {
+QWidget* MakeMemo(const ControlSpec& s, QWidget* parent, DecodedPictures*) {
     auto* w = new QPlainTextEdit(parent);
     w->setReadOnly(true);
     w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -250,7 +204,7 @@ QWidget* MakeMemo(const ControlSpec& s, QWidget* parent) {
     return w;
 }
 
-QWidget* MakeGauge(const ControlSpec& s, QWidget* parent) {
+QWidget* MakeGauge(const ControlSpec& s, QWidget* parent, DecodedPictures*) {
     auto* w = new Gauge(parent);
     w->setOrientation(s.vertical ? Qt::Vertical : Qt::Horizontal);
     w->setFillColor(ToQColor(s.barColor));
@@ -261,7 +215,7 @@ QWidget* MakeGauge(const ControlSpec& s, QWidget* parent) {
     return w;
 }
 
-QWidget* MakeGradient(const ControlSpec& s, QWidget* parent) {
+QWidget* MakeGradient(const ControlSpec& s, QWidget* parent, DecodedPictures*) {
     auto* w = new Gradient(parent);
     w->setStartColor(ToQColor(s.color.value_or(White)));
     w->setEndColor(ToQColor(s.endColor));
@@ -269,7 +223,7 @@ QWidget* MakeGradient(const ControlSpec& s, QWidget* parent) {
     return w;
 }
 
-QWidget* MakeTitle3D(const ControlSpec& s, QWidget* parent) {
+QWidget* MakeTitle3D(const ControlSpec& s, QWidget* parent, DecodedPictures*) {
     auto* w = new Title3D(parent);
     w->setText(ToQString(s.caption));
     w->setTextColor(ToQColor(s.fontColor));
@@ -282,62 +236,113 @@ QWidget* MakeTitle3D(const ControlSpec& s, QWidget* parent) {
     return w;
 }
 
-QWidget* MakeShape(const ControlSpec& s, QWidget* parent) {
+QWidget* MakeShape(const ControlSpec& s, QWidget* parent, DecodedPictures*) {
     auto* w = new ShapeOutline(parent);
     w->setPenColor(ToQColor(s.fontColor));
     return w;
 }
 
-QWidget* MakeLamp(const ControlSpec& s, QWidget* parent) {
+QWidget* MakeLamp(const ControlSpec& s, QWidget* parent, DecodedPictures*) {
     auto* w = new BlinkLed(parent);
     w->setFirstColor(ToQColor(s.color.value_or(Silver)));
     w->setSecondColor(ToQColor(s.blinkColor));
     return w;
 }
 
-QWidget* MakeAnimation(const ControlSpec& s, QWidget* parent, PendingPictures* later) {
+QWidget* MakeAnimation(const ControlSpec& s, QWidget* parent, DecodedPictures* pictures) {
     auto* w = new FrameAnimation(parent);
-    w->setStrip(later ? QImage() : Embedded(ToQString(s.picture)), s.frames);
-    if (later)
-        later->Add(w, s);
+    w->setStrip(StoredPicture(s, pictures), s.frames);
     w->setActive(s.active);
     return w;
 }
 
-QWidget* Make(const ControlSpec& s, QWidget* parent, PendingPictures* later) {
-    switch (s.kind) {
-    case Kind::Panel:
-        return MakePanel(s, parent);
-    case Kind::Label:
-        return MakeLabel(s, parent);
-    case Kind::Picture:
-        return MakePicture(s, parent, later);
-    case Kind::ColorButton:
-        return MakeColorButton(s, parent);
-    case Kind::SpeedButton:
-        return MakeSpeedButton(s, parent);
-    case Kind::CheckBox:
-        return MakeCheckBox(s, parent);
-    case Kind::ComboBox:
-        return MakeComboBox(s, parent);
-    case Kind::ListBox:
-        return MakeListBox(s, parent);
-    case Kind::Memo:
-        return MakeMemo(s, parent);
-    case Kind::Gauge:
-        return MakeGauge(s, parent);
-    case Kind::Gradient:
-        return MakeGradient(s, parent);
-    case Kind::Title3D:
-        return MakeTitle3D(s, parent);
-    case Kind::Shape:
-        return MakeShape(s, parent);
-    case Kind::Lamp:
-        return MakeLamp(s, parent);
-    case Kind::Animation:
-        return MakeAnimation(s, parent, later);
+using What = ControlWrite::What;
+
+constexpr uint32_t Bit(What what) {
+    return uint32_t{1} << static_cast<unsigned>(what);
+}
+static_assert(static_cast<unsigned>(What::Checked) < 32, "a write kind more than the mask holds");
+
+// What every control takes, whatever widget it is.
+constexpr uint32_t EveryControl =
+    Bit(What::Visible) | Bit(What::Enabled) | Bit(What::Color) | Bit(What::Hint);
+
+// The widget the kind table says a control is; a table that says otherwise
+// fails here in a debug build.
+template <typename W> W* As(QWidget* w) {
+    Q_ASSERT(qobject_cast<W*>(w));
+    return static_cast<W*>(w);
+}
+
+void SetLabelText(QWidget* w, const QString& text) {
+    As<TextLabel>(w)->setCaption(text);
+}
+void SetButtonText(QWidget* w, const QString& text) {
+    As<QAbstractButton>(w)->setText(text);
+}
+void SetTitleText(QWidget* w, const QString& text) {
+    As<Title3D>(w)->setText(text);
+}
+void SetComboText(QWidget* w, const QString& text) {
+    As<QComboBox>(w)->setEditText(text);
+}
+
+// Each kind of control: the widget that makes it, how its caption is set (none:
+// it has no caption) and the writes it takes besides EveryControl's. Page
+// building and the engine's writes both go by this table, so a write of the
+// wrong kind is a fault whether or not the control's page is built yet.
+struct KindRow {
+    Kind kind;
+    QWidget* (*make)(const ControlSpec& s, QWidget* parent, DecodedPictures* pictures);
+    void (*setText)(QWidget* w, const QString& text);
+    uint32_t writes;
+};
+
+constexpr KindRow Kinds[] = {
+    {Kind::Panel, MakePanel, nullptr, 0},
+    {Kind::Label, MakeLabel, SetLabelText, 0},
+    {Kind::Picture, MakePicture, nullptr, Bit(What::Picture)},
+    {Kind::ColorButton, MakeColorButton, SetButtonText, 0},
+    {Kind::SpeedButton, MakeSpeedButton, SetButtonText, 0},
+    {Kind::CheckBox, MakeCheckBox, SetButtonText, Bit(What::Checked)},
+    {Kind::ComboBox, MakeComboBox, SetComboText, 0},
+    {Kind::ListBox, MakeListBox, nullptr, Bit(What::ListLines)},
+    {Kind::Memo, MakeMemo, nullptr, Bit(What::MemoLines)},
+    {Kind::Gauge, MakeGauge, nullptr, Bit(What::GaugeMax) | Bit(What::GaugePos)},
+    {Kind::Gradient, MakeGradient, nullptr, 0},
+    {Kind::Title3D, MakeTitle3D, SetTitleText, 0},
+    {Kind::Shape, MakeShape, nullptr, 0},
+    {Kind::Lamp, MakeLamp, nullptr, Bit(What::Blinking)},
+    {Kind::Animation, MakeAnimation, nullptr, Bit(What::Active)},
+};
+
+// The rows stand in the order of Kind, so that a kind finds its row directly.
+constexpr bool InKindOrder() {
+    for (std::size_t i = 0; i < std::size(Kinds); ++i)
+        if (static_cast<std::size_t>(Kinds[i].kind) != i)
+            return false;
+    return std::size(Kinds) == static_cast<std::size_t>(Kind::Animation) + 1;
+}
+static_assert(InKindOrder(), "one row for each kind, in the order of Kind");
+
+const KindRow& RowOf(Kind kind) {
+    const auto at = static_cast<std::size_t>(kind);
+    if (at >= std::size(Kinds))
+        throw std::invalid_argument("unknown control kind");
+    return Kinds[at];
+}
+
+void Paint(QWidget* w, Kind kind, const QColor& c) {
+    if (kind == Kind::Panel) {
+        As<BevelPanel>(w)->setColor(c);
+    } else if (kind == Kind::ColorButton) {
+        As<ColorButton>(w)->setFaceColor(c);
+    } else {
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::Window, c);
+        w->setPalette(palette);
+        w->setAutoFillBackground(true);
     }
-    throw std::invalid_argument("unknown control kind");
 }
 
 QFont FontOf(const ControlSpec& s) {
@@ -365,8 +370,9 @@ void Place(QWidget* w, const ControlSpec& s) {
 
 } // namespace
 
-void BuildPage(QWidget* page, const PageSpec& spec, Decode decode) {
-    PendingPictures* later = decode == Decode::OnFirstShow ? new PendingPictures(page) : nullptr;
+std::vector<QWidget*> BuildPage(QWidget* page, const PageSpec& spec, DecodedPictures* pictures) {
+    std::vector<QWidget*> controls;
+    controls.reserve(spec.size());
     QHash<QString, QWidget*> built;
     for (const ControlSpec& s : spec) {
         const QString name = ToQString(s.name);
@@ -378,9 +384,93 @@ void BuildPage(QWidget* page, const PageSpec& spec, Decode decode) {
             if (!parent)
                 throw std::invalid_argument(s.name + ": no earlier row creates " + s.parent);
         }
-        QWidget* w = Make(s, parent, later);
+        QWidget* w = RowOf(s.kind).make(s, parent, pictures);
         Place(w, s);
         built.insert(name, w);
+        controls.push_back(w);
+    }
+    return controls;
+}
+
+void GivePictures(const PageSpec& spec, const std::vector<QWidget*>& controls,
+                  DecodedPictures& pictures) {
+    for (std::size_t row = 0; row < spec.size() && row < controls.size(); ++row) {
+        const ControlSpec& s = spec[row];
+        if (s.picture.empty())
+            continue;
+        if (s.kind == Kind::Picture) {
+            auto* box = As<PictureBox>(controls[row]);
+            if (box->source() == QLatin1String("embedded") && box->isEmpty())
+                box->setPicture(StoredPicture(s, &pictures), QStringLiteral("embedded"));
+        } else if (s.kind == Kind::Animation) {
+            auto* animation = As<FrameAnimation>(controls[row]);
+            if (animation->strip().isNull())
+                animation->setStrip(StoredPicture(s, &pictures), s.frames);
+        }
+    }
+}
+
+bool Takes(Kind kind, What what) {
+    const KindRow& row = RowOf(kind);
+    if (what == What::Text)
+        return row.setText != nullptr;
+    return ((EveryControl | row.writes) & Bit(what)) != 0;
+}
+
+void Apply(QWidget* w, Kind kind, const ControlWrite& write) {
+    switch (write.what) {
+    case What::Text:
+        RowOf(kind).setText(w, write.text);
+        return;
+    case What::Visible:
+        w->setHidden(!write.on);
+        return;
+    case What::Enabled:
+        w->setEnabled(write.on);
+        return;
+    case What::Color:
+        Paint(w, kind, write.color);
+        return;
+    case What::Hint:
+        w->setToolTip(write.text);
+        return;
+    case What::GaugeMax:
+        As<Gauge>(w)->setMax(write.number);
+        return;
+    case What::GaugePos:
+        As<Gauge>(w)->setPos(write.number);
+        return;
+    case What::Picture:
+        if (write.picture.isNull())
+            As<PictureBox>(w)->clear();
+        else
+            As<PictureBox>(w)->setPicture(write.picture, write.text);
+        return;
+    case What::Blinking:
+        As<BlinkLed>(w)->setBlinking(write.on);
+        return;
+    case What::Active:
+        As<FrameAnimation>(w)->setActive(write.on);
+        return;
+    case What::ListLines: {
+        auto* list = As<QListWidget>(w);
+        if (write.clearFirst)
+            list->clear();
+        // The list keeps itself sorted.
+        for (const QString& line : write.lines)
+            list->addItem(line);
+        return;
+    }
+    case What::MemoLines: {
+        auto* memo = As<QPlainTextEdit>(w);
+        memo->setPlainText(write.lines.join(QLatin1Char('\n')));
+        // The driver reads the lines back as they were given.
+        memo->setProperty("lines", write.lines);
+        return;
+    }
+    case What::Checked:
+        As<QCheckBox>(w)->setChecked(write.on);
+        return;
     }
 }
 

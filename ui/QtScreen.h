@@ -2,10 +2,8 @@
 #pragma once
 
 #include "core/Screen.h"
-#include "ui/widgets/DecodedPictures.h"
+#include "ui/PageBuilder.h"
 
-#include <QHash>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -16,9 +14,10 @@ namespace rollopack::ui {
 class LazyPages;
 
 // The engine's screen on the Qt window: controls are found by their objectName.
-// A name that no control carries is a fault of the program; it is reported in
-// lcControls (fatal in the tests) and otherwise ignored. A write to a page not
-// yet built is kept for it; a read builds the page.
+// A name that no control carries, or a write the control's kind does not take,
+// is a fault of the program; it is reported in lcControls (fatal in the tests)
+// and otherwise ignored. A write goes to the pages, which keep it for a page not
+// yet built; a read builds the page.
 class QtScreen : public Screen {
 public:
     QtScreen(QWidget* window, QStackedWidget* stack, LazyPages& pages, QString appDir);
@@ -54,18 +53,12 @@ public:
 
 private:
     template <typename W> W* As(ControlName control) const;
-    static void Paint(QWidget* w, const QColor& c);
-    // Applies a write to a control of kind W now, or keeps it for its page.
-    template <typename W, typename F>
-    void Write(ControlName control, const char* key, F&& write, bool after = false);
+    void Write(ControlName control, ControlWrite write);
 
     QWidget* window_;
     QStackedWidget* stack_;
     LazyPages& pages_;
     QString appDir_;
-    // The same picture on several controls is decoded once.
-    DecodedPictures pictures_;
-    mutable QHash<QString, QPointer<QWidget>> cache_;
 };
 
 } // namespace rollopack::ui

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The JPEG loader: bytes in, a picture within the pixel limit or a refusal.
-#include "ui/widgets/JpegLoader.h"
+#include "ui/pictures/JpegLoader.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -6,6 +6,7 @@
 #include "display/PanelControls.h"
 #include "ui/GameWindow.h"
 #include "ui/TextLabel.h"
+#include "ui/pages/Pages.h"
 #include "ui/widgets/FrameAnimation.h"
 #include "ui/widgets/Gauge.h"
 #include "ui/widgets/PictureBox.h"
@@ -16,8 +17,11 @@
 #include <QListWidget>
 #include <QStackedWidget>
 
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace rollopack::ui {
 namespace {
@@ -29,18 +33,21 @@ public:
     void Error(const std::string& text) override { ADD_FAILURE() << "error box: " << text; }
 };
 
+std::unique_ptr<GameWindow> OpenWindow(Dialogs& dialogs) {
+    WindowOptions options;
+    options.appDir = QStringLiteral(ROLLOPACK_GAME_DIR);
+    options.seed = 1;
+    options.firing = QtClock::Firing::Manual;
+    options.dialogs = &dialogs;
+    auto form = std::make_unique<GameWindow>(options);
+    form->show();
+    form->FormActivate();
+    return form;
+}
+
 class LazyPicturesTest : public testing::Test {
 protected:
-    LazyPicturesTest() {
-        WindowOptions options;
-        options.appDir = QStringLiteral(ROLLOPACK_GAME_DIR);
-        options.seed = 1;
-        options.firing = QtClock::Firing::Manual;
-        options.dialogs = &dialogs;
-        form = std::make_unique<GameWindow>(options);
-        form->show();
-        form->FormActivate();
-    }
+    LazyPicturesTest() : form(OpenWindow(dialogs)) {}
 
     PictureBox* Picture(const char* name) {
         return qobject_cast<PictureBox*>(form->screen().Find(name));
@@ -121,6 +128,166 @@ TEST_F(LazyPicturesTest, KeptWritesArriveInTheirOrderWhenThePageIsBuilt) {
     EXPECT_EQ(list->item(1)->text(), QStringLiteral("b"));
     EXPECT_FALSE(screen.Find("Panel29")->isHidden());
 }
+
+// Counts the control faults reported while it lives, instead of printing them.
+class FaultCount {
+public:
+    FaultCount() : previous_(qInstallMessageHandler(Count)) { count_ = 0; }
+    ~FaultCount() { qInstallMessageHandler(previous_); }
+    int operator()() const { return count_; }
+
+private:
+    static void Count(QtMsgType, const QMessageLogContext& context, const QString&) {
+        if (context.category && std::strcmp(context.category, "rollopack.controls") == 0)
+            ++count_;
+    }
+    static inline int count_ = 0;
+    QtMessageHandler previous_;
+};
+
+// Every write of the screen port, to any control.
+struct ScreenWrite {
+    const char* name;
+    std::function<void(QtScreen&, ControlName)> write;
+};
+
+const std::vector<ScreenWrite>& ScreenWrites() {
+    static const std::vector<ScreenWrite> writes = {
+        {"text", [](QtScreen& s, ControlName c) { s.SetText(c, "written"); }},
+        {"hidden", [](QtScreen& s, ControlName c) { s.SetVisible(c, false); }},
+        {"disabled", [](QtScreen& s, ControlName c) { s.SetEnabled(c, false); }},
+        {"color", [](QtScreen& s, ControlName c) { s.SetColor(c, 0x336699); }},
+        {"hint", [](QtScreen& s, ControlName c) { s.SetHint(c, "a hint"); }},
+        {"gauge max", [](QtScreen& s, ControlName c) { s.SetGaugeMax(c, 10); }},
+        {"gauge pos", [](QtScreen& s, ControlName c) { s.SetGaugePos(c, 7); }},
+        {"picture", [](QtScreen& s, ControlName c) { s.SetPicture(c, "60.jpg"); }},
+        {"blinking", [](QtScreen& s, ControlName c) { s.SetBlinking(c, true); }},
+        {"active", [](QtScreen& s, ControlName c) { s.SetAnimationActive(c, true); }},
+        {"list cleared", [](QtScreen& s, ControlName c) { s.ClearList(c); }},
+        {"list line", [](QtScreen& s, ControlName c) { s.AddListLine(c, "a line"); }},
+        {"memo lines",
+         [](QtScreen& s, ControlName c) {
+             s.SetMemoLines(c, {"one", "two"});
+         }},
+        {"checked", [](QtScreen& s, ControlName c) { s.SetChecked(c, true); }},
+    };
+    return writes;
+}
+
+const char* KindName(Kind kind) {
+    switch (kind) {
+    case Kind::Panel:
+        return "Panel";
+    case Kind::Label:
+        return "Label";
+    case Kind::Picture:
+        return "Picture";
+    case Kind::ColorButton:
+        return "ColorButton";
+    case Kind::SpeedButton:
+        return "SpeedButton";
+    case Kind::CheckBox:
+        return "CheckBox";
+    case Kind::ComboBox:
+        return "ComboBox";
+    case Kind::ListBox:
+        return "ListBox";
+    case Kind::Memo:
+        return "Memo";
+    case Kind::Gauge:
+        return "Gauge";
+    case Kind::Gradient:
+        return "Gradient";
+    case Kind::Title3D:
+        return "Title3D";
+    case Kind::Shape:
+        return "Shape";
+    case Kind::Lamp:
+        return "Lamp";
+    case Kind::Animation:
+        return "Animation";
+    }
+    return "unknown";
+}
+
+std::vector<Kind> EveryKind() {
+    std::vector<Kind> kinds;
+    for (int k = 0; k <= static_cast<int>(Kind::Animation); ++k)
+        kinds.push_back(static_cast<Kind>(k));
+    return kinds;
+}
+
+// The first control of a kind on a page the window does not build at start,
+// and its page.
+struct Sample {
+    std::string control;
+    std::string page;
+};
+std::optional<Sample> SampleOf(Kind kind) {
+    const std::pair<const char*, PageSpec (*)()> tables[] = {
+        {"TabSheet2", MainPage},     {"TabSheet3", ShopPage},     {"TabSheet4", PublicityPage},
+        {"TabSheet5", BuildingPage}, {"TabSheet6", FoilShopPage}, {"TabSheet7", LevelsPage},
+    };
+    for (const auto& [page, spec] : tables)
+        for (const ControlSpec& row : spec())
+            if (row.kind == kind)
+                return Sample{row.name, page};
+    return std::nullopt;
+}
+
+// What a player sees of a control, and what the driver reads of it.
+QImage Look(QWidget* control) {
+    return control->grab().toImage();
+}
+
+// Each write reaches a control of each kind alike whether its page was built
+// before or after it: the same writes are faults, at once, and the control
+// looks the same once its page is shown.
+class KindWritesTest : public testing::TestWithParam<Kind> {};
+
+TEST_P(KindWritesTest, AWriteLandsAlikeBeforeAndAfterThePageIsBuilt) {
+    const std::optional<Sample> sample = SampleOf(GetParam());
+    ASSERT_TRUE(sample.has_value());
+    const ControlName control(sample->control.c_str());
+    const PageName page(sample->page.c_str());
+    SilentDialogs dialogs;
+    std::unique_ptr<GameWindow> later = OpenWindow(dialogs);
+    std::unique_ptr<GameWindow> built = OpenWindow(dialogs);
+    built->screen().SetActivePage(page);
+    // Looked up on the stack itself: the screen port would build the page.
+    int sheet = -1;
+    for (int p = 0; p < later->pageControl()->count(); ++p)
+        if (later->pageControl()->widget(p)->objectName().toStdString() == sample->page)
+            sheet = p;
+    ASSERT_GT(sheet, 0);
+
+    int taken = 0;
+    for (const ScreenWrite& write : ScreenWrites()) {
+        ASSERT_TRUE(later->pageControl()->widget(sheet)->children().isEmpty()) << write.name;
+        FaultCount keptFaults;
+        write.write(later->screen(), control);
+        const int kept = keptFaults();
+        FaultCount faults;
+        write.write(built->screen(), control);
+        EXPECT_EQ(kept, faults()) << write.name;
+        taken += kept == 0 ? 1 : 0;
+    }
+    // Every control takes at least its visibility, state, colour and hint.
+    EXPECT_GE(taken, 4);
+
+    later->screen().SetActivePage(page);
+    QWidget* kept = later->screen().Find(sample->control);
+    QWidget* written = built->screen().Find(sample->control);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(kept->isHidden(), written->isHidden());
+    EXPECT_EQ(kept->isEnabled(), written->isEnabled());
+    EXPECT_EQ(kept->toolTip(), written->toolTip());
+    EXPECT_EQ(Look(kept), Look(written));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, KindWritesTest, testing::ValuesIn(EveryKind()),
+                         [](const auto& info) { return std::string(KindName(info.param)); });
 
 } // namespace
 } // namespace rollopack::ui

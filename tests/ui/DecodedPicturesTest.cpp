@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/widgets/DecodedPictures.h"
+#include "ui/pictures/DecodedPictures.h"
 #include "tests/ui/JpegFixtures.h"
 #include "tests/ui/RenderHelpers.h"
-#include "ui/widgets/JpegLoader.h"
+#include "ui/pictures/JpegLoader.h"
 
 #include <QDir>
 #include <QFile>
@@ -166,6 +166,13 @@ TEST_F(DecodedPicturesTest, RefusesNamesLeavingTheFolderEvenForAKnownPicture) {
         EXPECT_FALSE(pictures.Load(app, name).has_value()) << name.toStdString();
     EXPECT_FALSE(pictures.Load(QString(), QStringLiteral("180.jpg")).has_value());
     EXPECT_EQ(pictures.Held(), 1);
+}
+
+// A picture missing from those stored with the window is no picture, and is not kept.
+TEST_F(DecodedPicturesTest, AMissingStoredPictureIsNotKept) {
+    EXPECT_TRUE(pictures.Embedded(QStringLiteral(":/pictures/none.ppm")).isNull());
+    EXPECT_TRUE(pictures.Embedded(QStringLiteral(":/pictures/none.jpg")).isNull());
+    EXPECT_EQ(pictures.Held(), 0);
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 #include "core/Catalogs.h"
 #include "core/ItemCatalog.h"
 #include "resources/PictureResources.h"
-#include "ui/widgets/JpegLoader.h"
-#include "ui/widgets/StoredPixels.h"
+#include "ui/pictures/JpegLoader.h"
+#include "ui/pictures/StoredPixels.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

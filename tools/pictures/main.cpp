@@ -14,8 +14,8 @@
 #include "QrcFile.h"
 #include "Render.h"
 #include "core/ItemCatalog.h"
-#include "ui/widgets/JpegLoader.h"
-#include "ui/widgets/StoredPixels.h"
+#include "ui/pictures/JpegLoader.h"
+#include "ui/pictures/StoredPixels.h"
 
 #include <QGuiApplication>
 

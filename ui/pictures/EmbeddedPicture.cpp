@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/EmbeddedPicture.h"
+#include "ui/pictures/EmbeddedPicture.h"
 
-#include "ui/widgets/JpegLoader.h"
-#include "ui/widgets/StoredPixels.h"
+#include "ui/pictures/JpegLoader.h"
+#include "ui/pictures/StoredPixels.h"
 
 #include <QFile>
 #include <QResource>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/widgets/StoredPixels.h"
+#include "ui/pictures/StoredPixels.h"
 
 #include <cctype>
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/widgets/DecodedPictures.h"
+#include "ui/pictures/DecodedPictures.h"
 
-#include "ui/widgets/JpegLoader.h"
+#include "ui/pictures/EmbeddedPicture.h"
+#include "ui/pictures/JpegLoader.h"
 
 namespace rollopack::ui {
 
@@ -19,9 +20,21 @@ std::optional<QImage> DecodedPictures::Load(const QString& appDir, const QString
     return image;
 }
 
-// A detached image is held by this memo alone: no control shows it any more.
+QImage DecodedPictures::Embedded(const QString& resource) {
+    if (const auto known = byResource_.constFind(resource); known != byResource_.cend())
+        return *known;
+    QImage image = EmbeddedPicture(resource);
+    if (image.isNull())
+        return image;
+    DropUnheld();
+    byResource_.insert(resource, image);
+    return image;
+}
+
+// A detached image is held by this cache alone: no control shows it any more.
 void DecodedPictures::DropUnheld() {
     byBytes_.removeIf([](const auto& entry) { return entry.value().isDetached(); });
+    byResource_.removeIf([](const auto& entry) { return entry.value().isDetached(); });
 }
 
 } // namespace rollopack::ui

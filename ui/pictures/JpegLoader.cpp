@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/widgets/JpegLoader.h"
+#include "ui/pictures/JpegLoader.h"
 
 #include <QDir>
 #include <QFile>
