@@ -13,6 +13,7 @@
 #include "game/PlayerActions.h"
 #include "shops/Buildings.h"
 #include "shops/MachineShop.h"
+#include "tests/support/NavigationControls.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/widgets/PictureBox.h"
 
@@ -30,6 +31,9 @@
 // wrong handler, or given the wrong tag, shows here.
 namespace rollopack::ui::test {
 namespace {
+
+using rollopack::test::NavigationControl;
+using rollopack::test::NavigationControls;
 
 class Walk;
 
@@ -113,41 +117,29 @@ public:
     }
 };
 
-void Nothing(Walk&) {}
-
 // A navigation button, pressed on its page with the clock set the other way from
-// its rule's: the page and the clock of its rule in the page flow.
-WalkRow Navigation(ControlName control, NavButton button) {
-    const PageRule& rule = PageRuleOf(button);
+// its rule's: the page and the clock of its rule in the page flow, or, for EXIT,
+// the window closed.
+WalkRow Navigation(const NavigationControl& nav) {
+    const PageRule& rule = PageRuleOf(nav.Button);
     const bool clockAfter = rule.Clock == ClockSwitch::On;
-    return {control.c_str(),
-            [control, clockAfter](Walk& w) {
+    return {nav.Control.c_str(),
+            [control = nav.Control, clockAfter](Walk& w) {
                 const PlayerAction* action = FindPlayerAction(control);
                 ASSERT_NE(action, nullptr) << control;
                 w.Page(action->Page, !clockAfter);
             },
-            [&rule, clockAfter](Walk& w) { w.ExpectPage(*rule.Page, clockAfter); }};
+            [&rule, clockAfter](Walk& w) {
+                if (rule.Page)
+                    w.ExpectPage(*rule.Page, clockAfter);
+                else
+                    EXPECT_FALSE(w.Window().isVisible());
+            }};
 }
 
 void AddTitleAndNavigation(std::vector<WalkRow>& rows) {
-    const std::pair<ControlName, NavButton> navigation[] = {
-        {control::NewGameButton, NavButton::NewGame},
-        {control::ContinueButton, NavButton::Continue},
-        {control::MenuButton, NavButton::Menu},
-        {control::LevelsMenuButton, NavButton::Menu},
-        {control::FoilShopButton, NavButton::WrapRollShop},
-        {control::MachineShopButton, NavButton::MachineryShop},
-        {control::PublicityButton, NavButton::Publicity},
-        {control::BuildingButton, NavButton::Building},
-        {control::BackFromShopButton, NavButton::BackFromShop},
-        {control::BackFromPublicityButton, NavButton::BackFromPublicity},
-        {control::BackFromBuildingButton, NavButton::BackFromBuilding},
-        {control::BackFromFoilShopButton, NavButton::BackFromFoilShop},
-    };
-    for (const auto& [control, button] : navigation)
-        rows.push_back(Navigation(control, button));
-    rows.push_back(
-        {"ColorButton48", Nothing, [](Walk& w) { EXPECT_FALSE(w.Window().isVisible()); }});
+    for (const NavigationControl& nav : NavigationControls)
+        rows.push_back(Navigation(nav));
     rows.push_back({"ColorButton50", [](Walk& w) { w.State().Saldo = 4321; },
                     [](Walk& w) {
                         EXPECT_TRUE(w.Logged("message: Game saved!"));
