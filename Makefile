@@ -15,7 +15,7 @@ FUZZ_SECONDS ?= 600
 FUZZ_JOBS ?= 1
 SOAK_ACTIONS ?= 2000000
 SOAK_SEED ?= 1
-CHECK_LABELS ?= engine|widgets|scripts|layers|names
+CHECK_LABELS ?= engine|savefaults|ui|scripts|layers
 
 # Ninja and ccache where they are installed; a build folder keeps the generator
 # it was made with.

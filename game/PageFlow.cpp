@@ -1,25 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "display/Pages.h"
-#include "game/Engine.h"
+#include "game/PageFlow.h"
 
-#include <array>
-#include <optional>
+#include "core/Errors.h"
+#include "display/Pages.h"
 
 namespace rollopack {
 
 namespace {
 
-enum class ClockSwitch { On, Off };
-
-struct NavRule {
-    NavButton Button;
-    std::optional<PageName> Page; // none: the button closes the window
-    ClockSwitch Clock;
-};
-
 // Every page but the main page pauses the game, except the levels page after
 // NEW GAME: the held game runs on behind it.
-constexpr std::array<NavRule, 12> NavRules{{
+constexpr PageRule NavRules[] = {
     {NavButton::Continue, page::Main, ClockSwitch::On},
     {NavButton::NewGame, page::Levels, ClockSwitch::On},
     {NavButton::Exit, std::nullopt, ClockSwitch::Off},
@@ -32,26 +23,33 @@ constexpr std::array<NavRule, 12> NavRules{{
     {NavButton::BackFromPublicity, page::Main, ClockSwitch::On},
     {NavButton::BackFromBuilding, page::Main, ClockSwitch::On},
     {NavButton::BackFromFoilShop, page::Main, ClockSwitch::On},
-}};
+};
 
 } // namespace
 
+std::span<const PageRule> PageFlow() {
+    return NavRules;
+}
+
+const PageRule& PageRuleOf(NavButton button) {
+    for (const PageRule& rule : NavRules)
+        if (rule.Button == button)
+            return rule;
+    throw IndexError("no page rule for a navigation button");
+}
+
 void Engine::Navigate(NavButton button) {
-    for (const NavRule& rule : NavRules) {
-        if (rule.Button != button)
-            continue;
-        if (!rule.Page) {
-            // EXIT: no question, nothing saved.
-            game_.screen.CloseWindow();
-            return;
-        }
-        game_.screen.SetActivePage(*rule.Page);
-        if (rule.Clock == ClockSwitch::On)
-            game_.clock.Enable();
-        else
-            game_.clock.Disable();
+    const PageRule& rule = PageRuleOf(button);
+    if (!rule.Page) {
+        // EXIT: no question, nothing saved.
+        game_.screen.CloseWindow();
         return;
     }
+    game_.screen.SetActivePage(*rule.Page);
+    if (rule.Clock == ClockSwitch::On)
+        game_.clock.Enable();
+    else
+        game_.clock.Disable();
 }
 
 void Engine::ShowMainAndRun() {

@@ -7,11 +7,18 @@ usage: desktop_test.py --game BIN_DIR --work DIR --wm none|openbox [--build DIR]
 
 Starts its own Xvfb on a free display (and openbox when asked), runs the real
 `rollopack` from a fresh copy of the game folder, and judges by the save file and
-the window's geometry. Exit status 0 when the case holds.
+the window's geometry. Exit status 0 when the case holds; a failure prints the
+game's, the X server's and the window manager's logs.
+
+Every wait ends on what it waits for (a window mapped, a line recorded, a file
+written, a request seen), or at once when the process it waits on has ended;
+TIMEOUT is only the limit of a wait that never ends, not a pace.
 """
 
 import argparse
+import ctypes
 import os
+import select
 import shutil
 import signal
 import struct
@@ -21,7 +28,7 @@ import time
 
 TITLE = "^ Rollopack$"  # the game's window; its message boxes are "Rollopack"
 BOX = "^Rollopack$"
-TIMEOUT = 30.0  # seconds for anything the game or the server has to do
+TIMEOUT = 30.0  # seconds before a wait that never ends is given up
 
 # Control centres on the pages, relative to the window (left + width / 2, ...).
 LOAD = (392 + 94, 352 + 18)
@@ -40,26 +47,49 @@ class Failure(Exception):
     pass
 
 
-def wait_for(what, condition, timeout=TIMEOUT):
+def wait_for(what, condition, timeout=TIMEOUT, alive=()):
+    """Polls condition until it holds. alive: (process, name) pairs that must not end
+    meanwhile; one that ends fails the wait at once."""
     deadline = time.monotonic() + timeout
     while True:
         result = condition()
         if result:
             return result
+        for process, name in alive:
+            if process.poll() is not None:
+                raise Failure("%s ended with status %d while waiting for %s" %
+                              (name, process.returncode, what))
         if time.monotonic() > deadline:
             raise Failure("timed out waiting for " + what)
         time.sleep(0.05)
 
 
+def tail(path, lines=60):
+    try:
+        with open(path, errors="replace") as f:
+            return "".join(f.readlines()[-lines:])
+    except OSError as error:
+        return "(%s)\n" % error
+
+
 class Desktop:
     """Xvfb on a free display, optionally with openbox, and xdotool on it."""
 
-    def __init__(self, work, size, wm):
+    def __init__(self, work):
         self.work = work
         self.processes = []
+        self.logs = []
+        self.wm = None
+
+    def begin(self, size, wm):
         read_end, write_end = os.pipe()
-        self.xvfb = self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                size + "x24", "-nolisten", "tcp"], pass_fds=(write_end,))
+        # -displayfd: the server takes the first free display itself and writes its
+        # number once it accepts clients. -noreset: by default the server resets
+        # whenever its last client leaves (every xdotool and xprop here), and a
+        # client that connects in that moment, the game or openbox, has its
+        # connection closed: "could not connect to display".
+        self.xvfb = self.start(["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen",
+                                "0", size + "x24", "-nolisten", "tcp"], pass_fds=(write_end,))
         os.close(write_end)
         number = b""
         while not number.endswith(b"\n"):
@@ -69,27 +99,20 @@ class Desktop:
             number += chunk
         os.close(read_end)
         self.env = dict(os.environ, DISPLAY=":" + number.decode().strip(),
-                        QT_QPA_PLATFORM="xcb", HOME=work)
+                        QT_QPA_PLATFORM="xcb", HOME=self.work)
         self.env.pop("WAYLAND_DISPLAY", None)
         # The server repeats held keys, as a desktop does.
-        wait_for("the X server", lambda: subprocess.run(
-            ["xset", "r", "on"], env=self.env, capture_output=True).returncode == 0)
+        self.run("xset", "r", "on")
         if wm == "openbox":
-            self.start_openbox()
-
-    def start_openbox(self):
-        # Now and then openbox cannot open a display that has just come up: try again.
-        for attempt in range(3):
-            openbox = self.start(["openbox", "--sm-disable"], env=self.env)
-            wait_for("openbox", lambda: openbox.poll() is not None or "window id" in self.run(
-                "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False))
-            if openbox.poll() is None:
-                return
-            time.sleep(0.5)
-        raise Failure("openbox ended at once; see openbox.log")
+            self.wm = self.start(["openbox", "--sm-disable"], env=self.env)
+            wait_for("openbox", lambda: "window id" in self.run(
+                "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False),
+                alive=[(self.wm, "openbox")])
 
     def start(self, command, **kwargs):
-        log = open(os.path.join(self.work, os.path.basename(command[0]) + ".log"), "a")
+        path = os.path.join(self.work, os.path.basename(command[0]) + ".log")
+        self.logs.append(path)
+        log = open(path, "a")
         process = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT, **kwargs)
         self.processes.append(process)
         return process
@@ -100,6 +123,10 @@ class Desktop:
         if check and done.returncode != 0:
             raise Failure(" ".join(command) + " failed: " + done.stderr.strip())
         return done.stdout
+
+    def alive(self):
+        """The processes a wait on this desktop must not outlive."""
+        return [(self.xvfb, "Xvfb")] + ([(self.wm, "openbox")] if self.wm else [])
 
     def windows(self, name):
         return self.run("xdotool", "search", "--onlyvisible", "--name", name,
@@ -119,6 +146,74 @@ class Desktop:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+
+
+class XEvent(ctypes.Union):
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("l", ctypes.c_long * 5)]
+
+    _fields_ = [("type", ctypes.c_int), ("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+class Pinger:
+    """_NET_WM_PING through libX11: the window's program answers a ping when its event
+    loop reaches it, after the input sent before it. Two answers in a row: the input
+    before the first has been handled, up to a box it opened, which is then mapped."""
+
+    CLIENT_MESSAGE = 33
+    STRUCTURE_NOTIFY = 1 << 17  # what Qt sends its answer to the root window for
+
+    def __init__(self, display):
+        x = self.x = ctypes.CDLL("libX11.so.6")
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x.XInternAtom.restype = ctypes.c_ulong
+        x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                 ctypes.POINTER(XEvent)]
+        for name in ["XFlush", "XPending", "XConnectionNumber"]:
+            getattr(x, name).argtypes = [ctypes.c_void_p]
+        x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
+        self.display = x.XOpenDisplay(display.encode())
+        if not self.display:
+            raise Failure("cannot open %s for pings" % display)
+        x.XSelectInput(self.display, x.XDefaultRootWindow(self.display),
+                       self.STRUCTURE_NOTIFY)
+        self.protocols = x.XInternAtom(self.display, b"WM_PROTOCOLS", 0)
+        self.ping_atom = x.XInternAtom(self.display, b"_NET_WM_PING", 0)
+        self.stamp = 0
+
+    def ping(self, window, alive):
+        self.stamp += 1
+        event = XEvent()
+        event.xclient.type = self.CLIENT_MESSAGE
+        event.xclient.window = window
+        event.xclient.message_type = self.protocols
+        event.xclient.format = 32
+        event.xclient.l[0] = self.ping_atom
+        event.xclient.l[1] = self.stamp
+        event.xclient.l[2] = window
+        self.x.XSendEvent(self.display, window, 0, 0, ctypes.byref(event))
+        self.x.XFlush(self.display)
+        wait_for("the game to answer a ping", lambda: self.answered(), alive=alive)
+
+    def answered(self):
+        if not self.x.XPending(self.display):
+            select.select([self.x.XConnectionNumber(self.display)], [], [], 0.05)
+        while self.x.XPending(self.display):
+            event = XEvent()
+            self.x.XNextEvent(self.display, ctypes.byref(event))
+            message = event.xclient
+            if (event.type == self.CLIENT_MESSAGE and message.message_type == self.protocols and
+                    message.l[0] == self.ping_atom and message.l[1] == self.stamp):
+                return True
+        return False
 
 
 class Game:
@@ -150,11 +245,18 @@ class Game:
         # Its recordings go to this run's own folder.
         env = dict(self.desktop.env, ASAN_OPTIONS="detect_leaks=0",
                    XDG_STATE_HOME=os.path.join(os.path.dirname(self.folder), "state"))
-        self.log = open(os.path.join(os.path.dirname(self.folder), "game.log"), "w")
+        self.log = open(self.log_file(), "w")
         self.process = subprocess.Popen([self.program], env=env,
                                         stdout=self.log, stderr=subprocess.STDOUT)
-        self.window = wait_for("the game's window", lambda: self.desktop.windows(TITLE))[0]
+        self.window = wait_for("the game's window", lambda: self.desktop.windows(TITLE),
+                               alive=self.alive())[0]
         return self.window
+
+    def log_file(self):
+        return os.path.join(os.path.dirname(self.folder), "game.log")
+
+    def alive(self):
+        return self.desktop.alive() + [(self.process, "the game")]
 
     def position(self):
         x, y, _, _ = self.desktop.geometry(self.window)
@@ -176,13 +278,15 @@ class Game:
         self.desktop.run("xdotool", "key", "--delay", "50", *keys)
 
     def wait_box(self):
-        return wait_for("a message box", lambda: self.desktop.windows(BOX))[0]
+        return wait_for("a message box", lambda: self.desktop.windows(BOX),
+                        alive=self.alive())[0]
 
     def dismiss_box(self):
         box = self.wait_box()
         self.desktop.run("xdotool", "windowfocus", "--sync", box)
         self.desktop.run("xdotool", "key", "Return")
-        wait_for("the box to close", lambda: box not in self.desktop.windows(BOX))
+        wait_for("the box to close", lambda: box not in self.desktop.windows(BOX),
+                 alive=self.alive())
 
     def save_now(self):
         """SAVE on the title page; returns the balance written."""
@@ -190,7 +294,7 @@ class Game:
         self.click(SAVE)
         self.dismiss_box()
         wait_for("the save file", lambda: os.path.exists(self.save_file) and
-                 os.path.getmtime(self.save_file) != before)
+                 os.path.getmtime(self.save_file) != before, alive=self.alive())
         return saldo(self.save_file)
 
     def exit(self):
@@ -294,27 +398,59 @@ def placement(desktop, game):
 
 
 def drag(desktop, game):
-    """Dragging a page's background moves the borderless window with the pointer."""
+    """Dragging a page's background moves the borderless window with the pointer: by
+    itself without a window manager, by the manager's move with one."""
     game.start()
     start = game.position()
-    game.point_at(TITLE_PICTURE)
     px, py = game.at(TITLE_PICTURE)
+    game.point_at(TITLE_PICTURE)
+    requests = None
+    if desktop.wm:
+        # The game's request to the manager, as the root window's clients see it;
+        # a property set on the root shows when the watcher is listening.
+        watcher = desktop.start(["xev", "-root", "-event", "substructure", "-event", "property"],
+                                env=desktop.env)
+        requests = desktop.logs[-1]
+
+        def listening():
+            desktop.run("xprop", "-root", "-f", "ROLLOPACK_DRAG", "8s", "-set", "ROLLOPACK_DRAG",
+                        "1")
+            return "ROLLOPACK_DRAG" in open(requests, errors="replace").read()
+
+        wait_for("the root window watched", listening, alive=game.alive() + [(watcher, "xev")])
     desktop.run("xdotool", "mousedown", "1")
-    for step in range(1, 7):
+    # Past the drag distance (10 pixels by default), then still until the move has
+    # begun: the manager's move starts where the pointer is when the game asks.
+    desktop.run("xdotool", "mousemove", "--sync", str(px + 10), str(py + 8))
+    if requests:
+        wait_for("the game to ask the manager to move it", lambda: "_NET_WM_MOVERESIZE" in
+                 open(requests, errors="replace").read(), alive=game.alive())
+        began = (10, 8)
+    else:
+        wait_for("the window to follow the pointer", lambda: game.position() != start,
+                 alive=game.alive())
+        began = (0, 0)
+    for step in range(2, 7):  # a hand moves in steps, not in one jump
         desktop.run("xdotool", "mousemove", "--sync", str(px + 10 * step), str(py + 8 * step))
-        time.sleep(0.05)  # a hand moves in steps, not in one jump
-    desktop.run("xdotool", "mouseup", "1")
-    # The move begins after the pointer has gone the drag distance (10 pixels by
-    # default); a window manager then moves the window from there on.
+    wanted = (start[0] + 60 - began[0], start[1] + 48 - began[1])
+
     def followed():
-        dx, dy = game.position()[0] - start[0], game.position()[1] - start[1]
-        return 0 < dx <= 60 and 0 < dy <= 48 and dx + dy >= 60 + 48 - 20
+        if game.position() == wanted:
+            return True
+        if requests:
+            # The manager may take the pointer over after the last step: once it
+            # has, a move away and back moves the window there.
+            desktop.run("xdotool", "mousemove", "--sync", str(px + 61), str(py + 49))
+            desktop.run("xdotool", "mousemove", "--sync", str(px + 60), str(py + 48))
+        return False
 
     try:
-        wait_for("the window to follow the pointer", followed, 10)
-    except Failure:
-        raise Failure("window at %r after dragging 60,48 from %r" % (game.position(), start))
-    print("ok: window moved from %r to %r" % (start, game.position()))
+        wait_for("the window to follow the pointer", followed, alive=game.alive())
+    except Failure as failure:
+        raise Failure("%s: window at %r after dragging 60,48 from %r, expected %r" %
+                      (failure, game.position(), start, wanted))
+    desktop.run("xdotool", "mouseup", "1")
+    expect("window moved with the pointer, from %r" % (start,), game.position(), wanted)
     game.exit()
 
 
@@ -361,38 +497,85 @@ def control_centres(args, game, *names):
 
 
 class Player:
-    """Clicks controls by name and closes whatever box an action opens."""
+    """Presses controls by name and waits until the game has handled each press (its
+    answer to pings), closing the boxes it opens meanwhile. The game records a press
+    once it has run, boxes and all: the recording tells a press that ran."""
 
     def __init__(self, args, desktop, game, names):
         self.desktop = desktop
         self.game = game
         self.centres = control_centres(args, game, *names)
+        self.pinger = None
+
+    def begin(self):
+        """Starts the game."""
+        self.game.start()
+        self.pinger = Pinger(self.desktop.env["DISPLAY"])
 
     def boxes(self):
         return self.desktop.windows(BOX)
 
-    def close_boxes(self, settle=0.4):
-        """Closes the boxes that come within settle seconds; returns their count."""
+    def close_boxes(self):
+        """Closes the boxes open now; returns their count."""
         closed = 0
-        deadline = time.monotonic() + settle
-        while time.monotonic() < deadline:
-            if self.boxes():
-                self.game.dismiss_box()
-                closed += 1
-                deadline = time.monotonic() + settle
-            else:
-                time.sleep(0.05)
+        while self.boxes():
+            self.game.dismiss_box()
+            closed += 1
         return closed
 
-    def click(self, name, settle=0.4):
-        self.game.click(self.centres[name])
-        return self.close_boxes(settle)
+    def recorded(self, line):
+        """How often the game has recorded the line (or the line with more words)."""
+        try:
+            with open(recording_script(os.path.dirname(self.game.folder))) as f:
+                lines = f.read().splitlines()
+        except (Failure, OSError):
+            return 0  # not begun yet, or just being made a folder
+        return sum(1 for l in lines if l == line or l.startswith(line + " "))
+
+    def settle(self):
+        """Waits until the game has handled what it was sent, closing the boxes that
+        opened meanwhile; returns their count."""
+        closed = 0
+        while True:
+            for _ in range(2):
+                self.pinger.ping(int(self.game.window), self.game.alive())
+            if not self.boxes():
+                return closed
+            closed += self.close_boxes()
+
+    def press(self, line, act):
+        """Does act; the game records line once more, unless the control was disabled.
+        A box of the clock's that opened first takes the press: pressed again then."""
+        before = self.recorded(line)
+        while True:
+            boxes = self.close_boxes()
+            act()
+            boxes += self.settle()
+            if self.recorded(line) > before or not boxes:
+                return boxes
+
+    def click(self, name):
+        return self.press("click " + name, lambda: self.game.click(self.centres[name]))
+
+    def select(self, name):
+        return self.press("select " + name, lambda: self.game.click(self.centres[name]))
+
+    def ctrl_f9(self):
+        return self.press("key ctrl+F9", lambda: hold(self.desktop, ["ctrl", "F9"], 0))
 
     def wait(self, seconds):
         """Lets the clock run, closing the boxes of its ticks."""
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
-            self.close_boxes(0.1)
+            self.close_boxes()
+            time.sleep(0.05)
+
+
+def recording_script(work):
+    """The script of the one recording of the run: a file, or recording.script in a
+    folder once the run has kept a copy of a file it loaded."""
+    run = recording_of(work)
+    return os.path.join(run, "recording.script") if os.path.isdir(run) else run
 
 
 def recording_of(work):
@@ -437,14 +620,15 @@ def replay_new_game(desktop, game, args):
         "ColorButton1", "ComboBox1", "ColorButton12", "ColorButton11", "ColorButton52",
         "CheckBox1", "ColorButton7", "ColorButton4", "ListBox1", "SpeedButton13",
         "SpeedButton14", "ColorButton53", "ColorButton50", "ColorButton48"])
-    game.start()
+    player.begin()
     player.click("ColorButton54")  # CONTINUE into the new game
     player.click("ColorButton2")   # the building page: hire the one shown
     player.click("ColorButton9")
     player.click("ColorButton3")   # the machinery shop: the first model
     player.click("ColorButton57")
     player.click("ColorButton1")   # the foil shop: a roll of F500, typed
-    player.click("ComboBox1", 0)
+    game.click(player.centres["ComboBox1"])  # recorded with the next press
+    player.settle()
     game.keys("ctrl+a")
     desktop.run("xdotool", "type", "--delay", "30", "F500 - $15")
     player.click("ColorButton12")
@@ -454,15 +638,14 @@ def replay_new_game(desktop, game, args):
     player.click("CheckBox1")
     player.click("ColorButton7")
     player.click("ColorButton4")   # accept an offer of the publicity
-    player.click("ListBox1")       # load the first order onto place 1 and start
+    player.select("ListBox1")      # load the first order onto place 1 and start
     player.click("SpeedButton13")
     player.click("SpeedButton14")
     player.wait(3)
-    hold(desktop, ["ctrl", "F9"], 0)
+    player.ctrl_f9()
     player.wait(1.5)
-    player.click("ColorButton53", 0)  # MENU
-    player.close_boxes()
-    player.click("ColorButton50")     # SAVE
+    player.click("ColorButton53")  # MENU
+    player.click("ColorButton50")  # SAVE
     if not os.path.exists(game.save_file):
         raise Failure("SAVE wrote nothing")
     game.exit()
@@ -504,18 +687,17 @@ def replay_load(desktop, game, args):
     player = Player(args, desktop, game, [
         "ColorButton51", "ListBox1", "SpeedButton13", "SpeedButton14", "ColorButton53",
         "ColorButton50"])
-    game.start()
-    player.click("ColorButton51", 0)  # LOAD
-    game.dismiss_box()                # "Game loaded!"
-    wait_for("the late order's box", player.boxes, 10)
-    game.dismiss_box()
-    player.click("ListBox1", 0)
-    player.click("SpeedButton13", 0)
-    player.click("SpeedButton14", 0)
+    player.begin()
+    # LOAD and its box; the fast clock runs on behind it, so the late order's box
+    # may come while it is open, or after.
+    if player.click("ColorButton51") < 2:
+        game.dismiss_box()
+    player.select("ListBox1")
+    player.click("SpeedButton13")
+    player.click("SpeedButton14")
     player.wait(2)
-    player.click("ColorButton53", 0)  # MENU
-    player.close_boxes()
-    player.click("ColorButton50")     # SAVE
+    player.click("ColorButton53")  # MENU
+    player.click("ColorButton50")  # SAVE
     game.exit()
     recording = recording_of(os.path.dirname(game.folder))
     if not os.path.isdir(recording):
@@ -547,18 +729,19 @@ def main():
     parser.add_argument("--scenario-tool", help="rollopack-scenario, for the replay cases")
     parser.add_argument("case", choices=sorted(CASES))
     args = parser.parse_args()
-    for tool in ["Xvfb", "xdotool", "xset", "xprop"] + (["openbox"] if args.wm == "openbox"
-                                                         else []):
+    for tool in ["Xvfb", "xdotool", "xset", "xprop"] + (["openbox", "xev"]
+                                                         if args.wm == "openbox" else []):
         if not shutil.which(tool):
             print("missing %s: tools/install-deps.sh installs it" % tool, file=sys.stderr)
             return 1
     shutil.rmtree(args.work, ignore_errors=True)
     os.makedirs(args.work)
     case, size = CASES[args.case]
-    desktop = Desktop(args.work, size, args.wm)
+    desktop = Desktop(args.work)
     game = Game(desktop, os.path.abspath(args.game), os.path.abspath(args.work))
     game.build = args.build and os.path.abspath(args.build)
     try:
+        desktop.begin(size, args.wm)
         if args.case in NEEDS_TOOLS:
             if not args.centres or not args.scenario_tool:
                 raise Failure("this case needs --centres and --scenario-tool")
@@ -566,13 +749,16 @@ def main():
         else:
             case(desktop, game)
     except Failure as failure:
+        game.stop()
+        desktop.close()
         print("FAILED: %s" % failure, file=sys.stderr)
+        for log in [game.log_file()] + desktop.logs:
+            print("--- %s (its end)\n%s" % (log, tail(log)), file=sys.stderr)
         return 1
     finally:
         game.stop()
         desktop.close()
     return 0
-
 
 if __name__ == "__main__":
     sys.exit(main())

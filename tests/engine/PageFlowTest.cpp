@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/PageFlow.h"
+#include "display/Pages.h"
 #include "tests/support/EngineFixture.h"
 
+#include <set>
 #include <string>
+#include <vector>
 
 namespace rollopack::test {
 namespace {
-
-struct NavCase {
-    NavButton button;
-    const char* page;
-    bool clockOn;
-};
 
 std::string ButtonName(NavButton button) {
     switch (button) {
@@ -42,41 +40,64 @@ std::string ButtonName(NavButton button) {
     return "Unknown";
 }
 
-class PageFlowTest : public EngineFixture, public ::testing::WithParamInterface<NavCase> {
+// The rules that lead to a page (EXIT closes the window instead).
+std::vector<PageRule> RulesWithAPage() {
+    std::vector<PageRule> rules;
+    for (const PageRule& rule : PageFlow())
+        if (rule.Page)
+            rules.push_back(rule);
+    return rules;
+}
+
+class PageFlowTest : public EngineFixture, public ::testing::WithParamInterface<PageRule> {
 protected:
     PageFlowTest() { StartUp(); }
 };
 
-// From either clock state, the button sets its page and its clock.
+// From either clock state, the button shows its rule's page and sets its clock.
 TEST_P(PageFlowTest, ShowsItsPageAndSetsTheClock) {
+    const PageRule& rule = GetParam();
     const GameState before = S();
     for (const bool clockBefore : {false, true}) {
         screen.activePage = "TabSheet5";
         clock.enabled = clockBefore;
-        engine.Navigate(GetParam().button);
-        EXPECT_EQ(screen.activePage, GetParam().page);
-        EXPECT_EQ(clock.enabled, GetParam().clockOn) << "clock was " << clockBefore;
+        engine.Navigate(rule.Button);
+        EXPECT_EQ(screen.activePage, rule.Page->c_str());
+        EXPECT_EQ(clock.enabled, rule.Clock == ClockSwitch::On) << "clock was " << clockBefore;
     }
     EXPECT_EQ(S(), before);
     EXPECT_FALSE(screen.closed);
     EXPECT_TRUE(dialogs.log.empty());
 }
 
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Buttons, PageFlowTest, ::testing::Values(
-    NavCase{NavButton::Continue, "TabSheet2", true},
-    NavCase{NavButton::NewGame, "TabSheet7", true},
-    NavCase{NavButton::Menu, "TabSheet1", false},
-    NavCase{NavButton::MachineryShop, "TabSheet3", false},
-    NavCase{NavButton::Publicity, "TabSheet4", false},
-    NavCase{NavButton::Building, "TabSheet5", false},
-    NavCase{NavButton::WrapRollShop, "TabSheet6", false},
-    NavCase{NavButton::BackFromShop, "TabSheet2", true},
-    NavCase{NavButton::BackFromPublicity, "TabSheet2", true},
-    NavCase{NavButton::BackFromBuilding, "TabSheet2", true},
-    NavCase{NavButton::BackFromFoilShop, "TabSheet2", true}),
-    [](const auto& info) { return ButtonName(info.param.button); });
-// clang-format on
+INSTANTIATE_TEST_SUITE_P(Buttons, PageFlowTest, ::testing::ValuesIn(RulesWithAPage()),
+                         [](const auto& info) { return ButtonName(info.param.Button); });
+
+// What the table must say, whatever its rows: one rule a button, and the game
+// runs on the main page only, and behind the levels page after NEW GAME.
+TEST(PageFlowTableTest, TheClockRunsOnTheMainPageAndBehindTheLevelsPageAfterNewGame) {
+    for (const PageRule& rule : PageFlow()) {
+        const bool runs = rule.Page == page::Main ||
+                          (rule.Page == page::Levels && rule.Button == NavButton::NewGame);
+        EXPECT_EQ(rule.Clock == ClockSwitch::On, runs) << ButtonName(rule.Button);
+    }
+}
+
+TEST(PageFlowTableTest, EachButtonHasOneRuleAndEveryPageIsReached) {
+    std::set<NavButton> buttons;
+    std::set<std::string> pages;
+    for (const PageRule& rule : PageFlow()) {
+        EXPECT_TRUE(buttons.insert(rule.Button).second) << ButtonName(rule.Button);
+        EXPECT_EQ(&PageRuleOf(rule.Button), &rule);
+        if (rule.Page)
+            pages.insert(rule.Page->c_str());
+    }
+    const std::set<std::string> all{page::Title.c_str(),    page::Main.c_str(),
+                                    page::Shop.c_str(),     page::Publicity.c_str(),
+                                    page::Building.c_str(), page::FoilShop.c_str(),
+                                    page::Levels.c_str()};
+    EXPECT_EQ(pages, all);
+}
 
 class PageFlowSequenceTest : public EngineFixture {};
 

@@ -10,6 +10,7 @@
 #include "display/PanelControls.h"
 #include "display/ShopCards.h"
 #include "orders/PublicityOptions.h"
+#include "tests/support/NavigationControls.h"
 
 #include <algorithm>
 #include <array>
@@ -65,38 +66,23 @@ int Click(ControlName control) {
     return Index(std::string("click ") + control.c_str());
 }
 
-// Each page but the main one: the button that leads there from the main page,
-// and the one that leads back.
-struct PageWay {
-    PageName page;
-    ControlName there;
-    ControlName back;
-};
-const PageWay PageWays[] = {
-    {page::Shop, control::MachineShopButton, control::BackFromShopButton},
-    {page::Publicity, control::PublicityButton, control::BackFromPublicityButton},
-    {page::Building, control::BuildingButton, control::BackFromBuildingButton},
-    {page::FoilShop, control::FoilShopButton, control::BackFromFoilShopButton},
-    {page::Levels, control::MenuButton, control::LevelsMenuButton},
-};
-
-const PageWay* WayOf(const std::string& page) {
-    for (const PageWay& way : PageWays)
-        if (page == way.page)
-            return &way;
-    return nullptr;
-}
-
-// From the title page (and any other) CONTINUE leads back.
+// From a page back towards the main page: the button there that leads to it, else
+// the one that leads anywhere (the levels page's MENU); from the title page, CONTINUE.
 ControlName BackFrom(const std::string& from) {
-    const PageWay* way = WayOf(from);
-    return way ? way->back : control::ContinueButton;
+    const PageName here{from.c_str()};
+    if (auto back = test::NavigationFrom(here, page::Main))
+        return *back;
+    for (const test::NavigationControl& nav : test::NavigationControls) {
+        const PlayerAction* action = FindPlayerAction(nav.Control);
+        if (action && action->Page == here && PageRuleOf(nav.Button).Page)
+            return nav.Control;
+    }
+    return control::ContinueButton;
 }
 
-// The title page, and any page without a button of its own, is reached by MENU.
+// From the main page: the button that leads to the page, else MENU (the title page).
 ControlName WayTo(const std::string& to) {
-    const PageWay* way = WayOf(to);
-    return way ? way->there : control::MenuButton;
+    return test::NavigationFrom(page::Main, PageName{to.c_str()}).value_or(control::MenuButton);
 }
 
 int32_t Storage(const GameState& s) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/WindowFixture.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -56,7 +57,22 @@ void WindowFixture::Open(bool waitForSetUp) {
     form = std::make_unique<GameWindow>(Options());
     form->show();
     if (waitForSetUp) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form->activated(); }, 5000));
+        ASSERT_TRUE(WaitFor([&] { return form->activated(); })) << "the new game never ran";
+    }
+}
+
+bool WindowFixture::WaitFor(const std::function<bool()>& condition) {
+    // Not a pace: the limit of a wait that would never end.
+    constexpr int Never = 120'000;
+    return QTest::qWaitFor(condition, Never);
+}
+
+void WindowFixture::Settle() {
+    // Each round delivers what the round before posted: the window system's events,
+    // then the repaint they ask for, then what a paint posts.
+    for (int round = 0; round < 4; ++round) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents();
     }
 }
 

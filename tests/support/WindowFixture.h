@@ -40,6 +40,12 @@ protected:
     // Makes and shows the window; with waitForSetUp, runs the event loop until the
     // new game has run.
     void Open(bool waitForSetUp = true);
+    // Runs the event loop until the condition holds, however long a busy machine
+    // makes that; false only for a wait that never ends.
+    [[nodiscard]] static bool WaitFor(const std::function<bool()>& condition);
+    // Runs what the event loop holds now and what that posts in turn, so that a
+    // check after it sees every effect already on its way, without waiting for time.
+    static void Settle();
 
     WindowOptions Options();
     QWidget* Find(const char* name);

@@ -4,13 +4,16 @@
 #include "display/Controls.h"
 #include "display/MachineDisplay.h"
 #include "display/OrderDisplay.h"
+#include "display/Pages.h"
 #include "display/PanelControls.h"
 #include "display/ShopCards.h"
 #include "display/ShopDisplay.h"
 #include "game/LevelTable.h"
+#include "game/PageFlow.h"
 #include "game/PlayerActions.h"
 #include "shops/Buildings.h"
 #include "shops/MachineShop.h"
+#include "tests/support/NavigationControls.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/widgets/PictureBox.h"
 
@@ -28,6 +31,9 @@
 // wrong handler, or given the wrong tag, shows here.
 namespace rollopack::ui::test {
 namespace {
+
+using rollopack::test::NavigationControl;
+using rollopack::test::NavigationControls;
 
 class Walk;
 
@@ -50,15 +56,15 @@ public:
     RecordingDialogs& Boxes() { return dialogs; }
     const GameFolder& Folder() const { return folder; }
 
-    void Page(const char* sheet, bool clockOn) {
-        form->screen().SetActivePage(PageName(sheet));
+    void Page(PageName sheet, bool clockOn) {
+        form->screen().SetActivePage(sheet);
         if (clockOn)
             form->clock().Enable();
         else
             form->clock().Disable();
     }
-    void ExpectPage(const char* sheet, bool clockOn) {
-        EXPECT_EQ(form->screen().ActivePage(), sheet);
+    void ExpectPage(PageName sheet, bool clockOn) {
+        EXPECT_EQ(form->screen().ActivePage(), sheet.c_str());
         EXPECT_EQ(form->clock().Enabled(), clockOn);
     }
     bool Logged(const std::string& start) const {
@@ -76,7 +82,7 @@ public:
             s.FoilStock[f] = 1000;
         display::ShowPlaces(Game().Context());
         display::ShowYourFoil(Game().Context());
-        Page("TabSheet2", true);
+        Page(page::Main, true);
     }
     // A machine of model 1 in the place, with a job of item 1 or without.
     void Machine(int place, bool job, bool running) {
@@ -111,35 +117,34 @@ public:
     }
 };
 
-void Nothing(Walk&) {}
-
-// A navigation button: from its page, with the clock as given, to a page and a clock.
-WalkRow Navigation(const char* control, const char* from, bool clockBefore, const char* to,
-                   bool clockAfter) {
-    return {control, [=](Walk& w) { w.Page(from, clockBefore); },
-            [=](Walk& w) { w.ExpectPage(to, clockAfter); }};
+// A navigation button, pressed on its page with the clock set the other way from
+// its rule's: the page and the clock of its rule in the page flow, or, for EXIT,
+// the window closed.
+WalkRow Navigation(const NavigationControl& nav) {
+    const PageRule& rule = PageRuleOf(nav.Button);
+    const bool clockAfter = rule.Clock == ClockSwitch::On;
+    return {nav.Control.c_str(),
+            [control = nav.Control, clockAfter](Walk& w) {
+                const PlayerAction* action = FindPlayerAction(control);
+                ASSERT_NE(action, nullptr) << control;
+                w.Page(action->Page, !clockAfter);
+            },
+            [&rule, clockAfter](Walk& w) {
+                if (rule.Page)
+                    w.ExpectPage(*rule.Page, clockAfter);
+                else
+                    EXPECT_FALSE(w.Window().isVisible());
+            }};
 }
 
 void AddTitleAndNavigation(std::vector<WalkRow>& rows) {
-    rows.push_back(Navigation("ColorButton49", "TabSheet1", false, "TabSheet7", true));
-    rows.push_back(Navigation("ColorButton54", "TabSheet1", false, "TabSheet2", true));
-    rows.push_back(Navigation("ColorButton53", "TabSheet2", true, "TabSheet1", false));
-    rows.push_back(Navigation("ColorButton70", "TabSheet7", true, "TabSheet1", false));
-    rows.push_back(Navigation("ColorButton1", "TabSheet2", true, "TabSheet6", false));
-    rows.push_back(Navigation("ColorButton3", "TabSheet2", true, "TabSheet3", false));
-    rows.push_back(Navigation("ColorButton52", "TabSheet2", true, "TabSheet4", false));
-    rows.push_back(Navigation("ColorButton2", "TabSheet2", true, "TabSheet5", false));
-    rows.push_back(Navigation("ColorButton6", "TabSheet3", false, "TabSheet2", true));
-    rows.push_back(Navigation("ColorButton8", "TabSheet4", false, "TabSheet2", true));
-    rows.push_back(Navigation("ColorButton10", "TabSheet5", false, "TabSheet2", true));
-    rows.push_back(Navigation("ColorButton11", "TabSheet6", false, "TabSheet2", true));
-    rows.push_back(
-        {"ColorButton48", Nothing, [](Walk& w) { EXPECT_FALSE(w.Window().isVisible()); }});
+    for (const NavigationControl& nav : NavigationControls)
+        rows.push_back(Navigation(nav));
     rows.push_back({"ColorButton50", [](Walk& w) { w.State().Saldo = 4321; },
                     [](Walk& w) {
                         EXPECT_TRUE(w.Logged("message: Game saved!"));
                         EXPECT_TRUE(QFile::exists(w.Folder().File("save/rlp.sav")));
-                        w.ExpectPage("TabSheet1", false);
+                        w.ExpectPage(page::Title, false);
                     }});
     rows.push_back({"ColorButton51",
                     [](Walk& w) {
@@ -151,12 +156,12 @@ void AddTitleAndNavigation(std::vector<WalkRow>& rows) {
                     [](Walk& w) {
                         EXPECT_EQ(w.State().Saldo, 4321);
                         EXPECT_TRUE(w.Logged("message: Game loaded!"));
-                        w.ExpectPage("TabSheet2", true);
+                        w.ExpectPage(page::Main, true);
                     }});
     rows.push_back({"ColorButton72", [](Walk& w) { w.State().Saldo = 1; },
                     [](Walk& w) {
                         EXPECT_EQ(w.State().Saldo, 10000);
-                        w.ExpectPage("TabSheet2", true);
+                        w.ExpectPage(page::Main, true);
                     }});
 }
 
@@ -186,12 +191,12 @@ void AddOrdersAndShops(std::vector<WalkRow>& rows) {
     rows.push_back({"ColorButton7",
                     [](Walk& w) {
                         w.Workshop();
-                        w.Page("TabSheet4", false);
+                        w.Page(page::Publicity, false);
                         w.Control<QCheckBox>("CheckBox1")->setChecked(true);
                     },
                     [](Walk& w) {
                         EXPECT_LT(w.State().Saldo, 1000000);
-                        w.ExpectPage("TabSheet2", true);
+                        w.ExpectPage(page::Main, true);
                     }});
     rows.push_back({"ColorButton15",
                     [](Walk& w) {
@@ -199,7 +204,7 @@ void AddOrdersAndShops(std::vector<WalkRow>& rows) {
                         w.State().PromoFoil = 3;
                         w.State().PromoRolls = 400;
                         w.State().PromoPrice = 1200;
-                        w.Page("TabSheet6", false);
+                        w.Page(page::FoilShop, false);
                     },
                     [](Walk& w) {
                         EXPECT_EQ(w.State().FoilStock[3], 1400);
@@ -211,7 +216,7 @@ void AddOrdersAndShops(std::vector<WalkRow>& rows) {
         rows.push_back({button,
                         [](Walk& w) {
                             w.Workshop();
-                            w.Page("TabSheet6", false);
+                            w.Page(page::FoilShop, false);
                         },
                         [lot](Walk& w) { EXPECT_EQ(w.State().FoilStock[1], 1000 + lot); }});
     for (int model = 1; model <= ModelCount; ++model)
@@ -221,11 +226,11 @@ void AddOrdersAndShops(std::vector<WalkRow>& rows) {
                             for (int m = 1; m <= ModelCount; ++m)
                                 w.State().ShopChance[m] = 9; // every model in stock
                             shops::CreateShop(w.Game().Context());
-                            w.Page("TabSheet3", false);
+                            w.Page(page::Shop, false);
                         },
                         [model](Walk& w) {
                             EXPECT_EQ(w.State().Slots[1].Model, model);
-                            w.ExpectPage("TabSheet2", true);
+                            w.ExpectPage(page::Main, true);
                         }});
 }
 
@@ -235,7 +240,7 @@ void AddBuildingsAndLevels(std::vector<WalkRow>& rows) {
         for (int b = 1; b <= BuildingCount; ++b)
             w.State().HouseFree[b] = 1;
         display::HousesOnOff(w.Game().Context());
-        w.Page("TabSheet5", false);
+        w.Page(page::Building, false);
     };
     for (int b = 1; b <= BuildingCount; ++b)
         rows.push_back({BuildingControlsOf(b).Picture, onBuildingPage,
@@ -248,20 +253,20 @@ void AddBuildingsAndLevels(std::vector<WalkRow>& rows) {
                     [](Walk& w) {
                         EXPECT_EQ(w.State().House, 4);
                         EXPECT_EQ(w.State().Places, 4);
-                        w.ExpectPage("TabSheet2", true);
+                        w.ExpectPage(page::Main, true);
                     }});
     for (int level = 1; level <= LevelCount; ++level)
-        rows.push_back({LevelOf(level).Button, [](Walk& w) { w.Page("TabSheet7", true); },
+        rows.push_back({LevelOf(level).Button, [](Walk& w) { w.Page(page::Levels, true); },
                         [level](Walk& w) {
                             EXPECT_EQ(w.State().Level, level);
-                            w.ExpectPage("TabSheet2", true);
+                            w.ExpectPage(page::Main, true);
                         }});
     for (int d = 1; d <= 3; ++d)
         rows.push_back({control::DifficultyPictures[d],
                         [d](Walk& w) {
                             // Another difficulty than the one pressed.
                             w.Game().ChooseDifficulty(d == 1 ? 3 : 1);
-                            w.Page("TabSheet7", false);
+                            w.Page(page::Levels, false);
                         },
                         [d](Walk& w) { EXPECT_EQ(w.Game().Context().difficulty, d); }});
 }
@@ -375,7 +380,7 @@ TEST(BindingWalkCoverageTest, EveryActionIsWalkedOnce) {
     for (const WalkRow& row : WalkRows())
         walked.insert(row.control);
     EXPECT_EQ(walked, bound);
-    EXPECT_EQ(walked.size(), 113u);
+    EXPECT_EQ(walked.size(), PlayerActions().size());
 }
 
 } // namespace

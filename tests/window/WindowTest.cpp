@@ -86,7 +86,7 @@ TEST_F(WindowTest, NeitherActivationNorAnotherCallStartsAnotherGame) {
 TEST_F(WindowTest, TheClockTicksByItselfOnTheMainPageOnly) {
     Click("ColorButton54");
     form->clock().SetInterval(5);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return S().DayTick >= 2; }, 5000));
+    EXPECT_TRUE(WaitFor([&] { return S().DayTick >= 2; }));
     Click("ColorButton53");
     const int32_t stopped = S().DayTick;
     QTest::qWait(50);
@@ -207,7 +207,7 @@ TEST_F(FirstInputTest, AClickBeforeTheSetUpMeetsTheNewGameFirst) {
     EXPECT_TRUE(form->activated());
     EXPECT_EQ(S().Saldo, 10000);
     EXPECT_EQ(form->screen().ActivePage(), "TabSheet2");
-    QTest::qWait(20);
+    Settle();
     EXPECT_EQ(form->screen().ActivePage(), "TabSheet2");
 }
 
@@ -221,7 +221,7 @@ TEST_F(FirstInputTest, ALoadAsTheFirstActionIsNotUndoneByTheSetUp) {
     }
     Open(false);
     Click("ColorButton51"); // LOAD
-    QTest::qWait(20);
+    Settle();
     EXPECT_EQ(S().Saldo, 12345);
     EXPECT_EQ(dialogs.log, std::vector<std::string>{"message: Game loaded!"});
 }
@@ -230,7 +230,7 @@ TEST_F(FirstInputTest, AKeyBeforeTheSetUpMeetsTheNewGameFirst) {
     Open(false);
     QTest::keyClick(form->windowHandle(), Qt::Key_F9, Qt::ControlModifier);
     EXPECT_EQ(S().Saldo, 11000);
-    QTest::qWait(20);
+    Settle();
     EXPECT_EQ(S().Saldo, 11000);
 }
 
@@ -251,7 +251,7 @@ TEST_F(FirstInputTest, TheSetUpRunsRightAfterTheFirstFrame) {
     firstPaint.window = form.get();
     qApp->installEventFilter(&firstPaint);
     EXPECT_FALSE(form->activated());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->activated(); }, 5000));
+    EXPECT_TRUE(WaitFor([&] { return form->activated(); }));
     qApp->removeEventFilter(&firstPaint);
     ASSERT_TRUE(firstPaint.setUpBefore.has_value());
     EXPECT_FALSE(*firstPaint.setUpBefore);
