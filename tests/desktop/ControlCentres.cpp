@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints where the named controls' centres lie in the game's window, so that the
 // desktop tests click them by name: "NAME X Y" a line. A list box gives the
-// middle of its first line.
-// usage: desktop-control-centres APPDIR NAME...
+// middle of its first line. With --rects, "NAME LEFT TOP WIDTH HEIGHT" instead.
+// usage: desktop-control-centres APPDIR [--rects] NAME...
 #include "core/Dialogs.h"
 #include "ui/GameWindow.h"
 
@@ -10,6 +10,7 @@
 #include <QListWidget>
 
 #include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -34,11 +35,18 @@ int main(int argc, char* argv[]) {
     options.firing = rollopack::ui::QtClock::Firing::Manual;
     options.dialogs = &dialogs;
     rollopack::ui::GameWindow form(options);
-    for (int i = 2; i < argc; ++i) {
+    const bool rects = argc > 2 && std::string_view(argv[2]) == "--rects";
+    for (int i = rects ? 3 : 2; i < argc; ++i) {
         QWidget* control = form.screen().Find(argv[i]);
         if (!control) {
             std::cerr << "no control " << argv[i] << "\n";
             return 1;
+        }
+        if (rects) {
+            const QPoint at = control->mapTo(&form, QPoint(0, 0));
+            std::cout << argv[i] << " " << at.x() << " " << at.y() << " " << control->width() << " "
+                      << control->height() << "\n";
+            continue;
         }
         QPoint centre = control->mapTo(&form, control->rect().center());
         if (auto* list = qobject_cast<QListWidget*>(control))

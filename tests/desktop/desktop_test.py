@@ -705,6 +705,141 @@ def replay_load(desktop, game, args):
     replay(args, game, os.path.dirname(game.folder))
 
 
+# The balance chart: a window of the game's, opened by a click on the balance.
+CHART = "^Balance over the days$"
+
+
+def frame_of(desktop, window):
+    """The window's rectangle on the screen with the manager's frame, if it has one.
+    From xwininfo: xdotool adds the offset in the frame once more."""
+    info = dict(line.strip().split(":", 1) for line in
+                desktop.run("xwininfo", "-id", window).splitlines() if ":" in line)
+    x, y, width, height = (int(info[key]) for key in ("Absolute upper-left X",
+                                                      "Absolute upper-left Y", "Width",
+                                                      "Height"))
+    extents = desktop.run("xprop", "-id", window, "_NET_FRAME_EXTENTS", check=False)
+    if "=" in extents:
+        left, right, top, bottom = (int(v) for v in extents.split("=", 1)[1].split(","))
+        return x - left, y - top, width + left + right, height + top + bottom
+    return x, y, width, height
+
+
+def overlap(a, b):
+    return (a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and
+            a[1] < b[1] + b[3] and b[1] < a[1] + a[3])
+
+
+def stacking(desktop):
+    """The top-level windows, bottom first: the manager's list of its clients, or
+    without one, the root window's children as the server stacks them."""
+    if desktop.wm:
+        listed = desktop.run("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+        return [int(w, 16) for w in listed.split("#", 1)[1].replace(",", " ").split()]
+    x = ctypes.CDLL("libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XDefaultRootWindow.restype = ctypes.c_ulong
+    x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                             ctypes.POINTER(ctypes.c_ulong),
+                             ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                             ctypes.POINTER(ctypes.c_uint)]
+    x.XFree.argtypes = [ctypes.c_void_p]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x.XOpenDisplay(desktop.env["DISPLAY"].encode())
+    if not display:
+        raise Failure("cannot open the display to read the stacking")
+    root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+    children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+    try:
+        if not x.XQueryTree(display, x.XDefaultRootWindow(display), ctypes.byref(root),
+                            ctypes.byref(parent), ctypes.byref(children), ctypes.byref(count)):
+            raise Failure("XQueryTree failed")
+        order = [children[i] for i in range(count.value)]
+        if children:
+            x.XFree(children)
+        return order
+    finally:
+        x.XCloseDisplay(display)
+
+
+def chart_window(desktop, game, args, beside):
+    """A click on the balance opens the chart: beside the game where the screen has
+    room, elsewhere clear of the balance and MENU; a window of the game's, it stays
+    above the game after a click on the game, both still shown."""
+    player = Player(args, desktop, game, ["ColorButton54", "ColorButton53", "Label143",
+                                          "Label144"])
+    header = control_rects(args, game, "Label143", "ColorButton53")  # the balance, MENU
+    player.begin()
+    player.click("ColorButton54")  # CONTINUE: the main page
+
+    def click_balance():
+        # A box of the clock's takes a click while it is open: closed, and again.
+        player.close_boxes()
+        game.click(player.centres["Label143"])
+        player.settle()
+        return desktop.windows(CHART)
+
+    chart = wait_for("the chart window", click_balance, alive=game.alive())[0]
+    if desktop.wm:
+        wait_for("the manager's frame round the chart", lambda: "=" in desktop.run(
+            "xprop", "-id", chart, "_NET_FRAME_EXTENTS", check=False), alive=game.alive())
+    player.settle()
+    transient = desktop.run("xprop", "-id", chart, "WM_TRANSIENT_FOR", check=False)
+    if "#" not in transient or int(transient.split("#", 1)[1], 16) != int(game.window):
+        raise Failure("the chart is not the game window's: " + transient.strip())
+    print("ok: the chart is transient for the game window")
+
+    screen_width, screen_height = (int(v) for v in CASES[args.case][1].split("x"))
+    place = frame_of(desktop, chart)
+    gx, gy, gw, gh = frame_of(desktop, game.window)
+    if not (place[0] >= 0 and place[1] >= 0 and place[0] + place[2] <= screen_width and
+            place[1] + place[3] <= screen_height):
+        raise Failure("the chart at %r is not whole on a %dx%d screen" %
+                      (place, screen_width, screen_height))
+    for name, (left, top, width, height) in sorted(header.items()):
+        shown = (gx + left, gy + top, width, height)
+        if overlap(place, shown):
+            raise Failure("the chart at %r covers %s at %r" % (place, name, shown))
+    expect("the chart at %r beside the game at %r" % (place, (gx, gy, gw, gh)),
+           not overlap(place, (gx, gy, gw, gh)), beside)
+    print("ok: the chart covers neither the balance nor MENU")
+
+    # A click on the game: a manager raises the game and gives it the focus; the
+    # chart stays above it.
+    game.click(player.centres["Label144"])  # the day: a label without an action
+    if desktop.wm:
+        wait_for("the game to take the focus", lambda: "%#x" % int(game.window) in desktop.run(
+            "xprop", "-root", "_NET_ACTIVE_WINDOW"), alive=game.alive())
+    player.settle()
+    order = stacking(desktop)
+    game_at, chart_at = (order.index(int(w)) if int(w) in order else -1
+                         for w in (game.window, chart))
+    if game_at < 0 or chart_at < 0:
+        raise Failure("the stacking %r lacks the game (%s) or the chart (%s)" %
+                      (order, game.window, chart))
+    expect("the chart above the game after a click on the game", chart_at > game_at, True)
+    expect("both windows shown", (game.window in desktop.windows(TITLE),
+                                  chart in desktop.windows(CHART)), (True, True))
+    # Escape closes the chart; then EXIT, which it may have covered.
+    desktop.run("xdotool", "windowfocus", "--sync", chart)
+    desktop.run("xdotool", "key", "Escape")
+    wait_for("the chart to close", lambda: chart not in desktop.windows(CHART),
+             alive=game.alive())
+    player.click("ColorButton53")  # MENU
+    game.exit()
+
+
+def control_rects(args, game, *names):
+    """The named controls' rectangles in the window (left, top, width, height)."""
+    done = subprocess.run([args.centres, game.folder, "--rects"] + list(names),
+                          capture_output=True, text=True, timeout=60)
+    if done.returncode != 0:
+        raise Failure("control rectangles: " + done.stderr)
+    return {name: tuple(int(v) for v in rest) for name, *rest in
+            (line.split() for line in done.stdout.splitlines())}
+
+
 CASES = {
     "load-first": (load_first, "1280x1024"),
     "keyboard-first": (keyboard_first, "1280x1024"),
@@ -718,6 +853,13 @@ CASES = {
 # The cases that need the window's layout and the scenario tool as well.
 NEEDS_TOOLS = {"replay-new-game", "replay-load"}
 
+# The chart window: beside the game on a wide screen, elsewhere on a small one.
+CASES.update({
+    "chart-window-beside": (lambda d, g, a: chart_window(d, g, a, True), "2560x1440"),
+    "chart-window-elsewhere": (lambda d, g, a: chart_window(d, g, a, False), "1024x768"),
+})
+NEEDS_TOOLS |= {"chart-window-beside", "chart-window-elsewhere"}
+
 
 def main():
     parser = argparse.ArgumentParser()
@@ -729,7 +871,7 @@ def main():
     parser.add_argument("--scenario-tool", help="rollopack-scenario, for the replay cases")
     parser.add_argument("case", choices=sorted(CASES))
     args = parser.parse_args()
-    for tool in ["Xvfb", "xdotool", "xset", "xprop"] + (["openbox", "xev"]
+    for tool in ["Xvfb", "xdotool", "xset", "xprop", "xwininfo"] + (["openbox", "xev"]
                                                          if args.wm == "openbox" else []):
         if not shutil.which(tool):
             print("missing %s: tools/install-deps.sh installs it" % tool, file=sys.stderr)
