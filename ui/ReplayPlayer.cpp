@@ -77,17 +77,22 @@ bool ReplayDialogs::Show(int kind, const std::string& text, bool question) {
         return yes;
     auto box = MakeBox(static_cast<QMessageBox::Icon>(kind), QString::fromStdString(text),
                        question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, window);
-    box->setWindowModality(Qt::WindowModal);
+    // Not modal: the Replay window stays usable while the box shows. The
+    // viewer's clicks on the game are held back anyway.
+    QEventLoop shownFor;
     QTimer close;
     close.setSingleShot(true);
-    QObject::connect(&close, &QTimer::timeout, box.get(), [&, ms] {
+    QObject::connect(&close, &QTimer::timeout, &shownFor, [&] {
         if (holdBox && holdBox())
             close.start(100);
         else
-            box->done(0);
+            shownFor.quit();
     });
+    QObject::connect(box.get(), &QDialog::finished, &shownFor, &QEventLoop::quit);
+    box->show();
     close.start(ms);
-    box->exec();
+    shownFor.exec();
+    box->hide();
     return yes;
 }
 
@@ -398,6 +403,11 @@ bool ReplayPlayer::ViewerKey(int key) {
 // The viewer's clicks and keys on the game wait for the take-over; the
 // viewer's keys steer the replay.
 bool ReplayPlayer::eventFilter(QObject* watched, QEvent* event) {
+    // EXIT in the recording ends the recorded game, not the viewer's window.
+    if (!live_ && passing_ && event->type() == QEvent::Close && watched == &form_) {
+        event->ignore();
+        return true;
+    }
     if (live_ || passing_ || !IsInput(event->type()) || !watched->isWidgetType())
         return false;
     QWidget* window = static_cast<QWidget*>(watched)->window();
