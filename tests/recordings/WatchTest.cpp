@@ -2,6 +2,7 @@
 // Watching a recording in the game: its steps and speeds, the recording held
 // until a take-over, the ticks on disk at each tick, the game's options.
 #include "replay/GameRecorder.h"
+#include "replay/ReplaySource.h"
 #include "replay/ReplaySteps.h"
 #include "replay/ScriptLine.h"
 #include "tests/recordings/MemoryStore.h"
@@ -14,8 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <optional>
+
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace rollopack::ui::test {
@@ -183,6 +189,76 @@ TEST(NewestRecordingTest, IsTheLatestStartTimeFileOrFolder) {
     }
     EXPECT_EQ(NewestRecording(dir.path()), dir.filePath(QStringLiteral("2026-01-02_00-00-00-2")));
 }
+
+// A stranger's recording: what lies where the script or a copy should be.
+struct Hostile {
+    const char* name;
+    std::function<void(const std::string& dir)> make; // makes dir/rec/recording.script
+    const char* copy;                                 // the copy read, or "" for the script
+    const char* why;                                  // the refusal ends with this
+};
+
+void Write(const std::string& path, const std::string& text) {
+    std::ofstream(path) << text;
+}
+
+class HostileRecordingTest : public ::testing::TestWithParam<Hostile> {};
+
+TEST_P(HostileRecordingTest, IsRefusedInOneLine) {
+    QTemporaryDir temp;
+    const std::string dir = temp.path().toStdString();
+    ASSERT_EQ(::mkdir((dir + "/rec").c_str(), 0700), 0);
+    Write(dir + "/outside", "seed 1\n");
+    GetParam().make(dir);
+    try {
+        replay::ReplaySource source(dir + "/rec");
+        ASSERT_STRNE(GetParam().copy, "") << "the script was read";
+        source.ReadCopy(GetParam().copy, 10);
+        FAIL() << "the copy was read";
+    } catch (const replay::Unreadable& e) {
+        const std::string what = e.what();
+        EXPECT_EQ(what.find('\n'), std::string::npos);
+        EXPECT_TRUE(what.ends_with(GetParam().why)) << what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recordings, HostileRecordingTest,
+    ::testing::Values(
+        Hostile{"ScriptIsALinkOut",
+                [](const std::string& d) {
+                    ASSERT_EQ(
+                        ::symlink((d + "/outside").c_str(), (d + "/rec/recording.script").c_str()),
+                        0);
+                },
+                "", "it is a link"},
+        Hostile{"ScriptIsAFolder",
+                [](const std::string& d) {
+                    ASSERT_EQ(::mkdir((d + "/rec/recording.script").c_str(), 0700), 0);
+                },
+                "", "it is a folder"},
+        Hostile{"ScriptIsAFifo",
+                [](const std::string& d) {
+                    ASSERT_EQ(::mkfifo((d + "/rec/recording.script").c_str(), 0600), 0);
+                },
+                "", "it is no plain file"},
+        Hostile{"CopyTooBig",
+                [](const std::string& d) {
+                    Write(d + "/rec/recording.script", "seed 1\n");
+                    Write(d + "/rec/load-1.sav", std::string(11, 'x'));
+                },
+                "load-1.sav", "more than 10 bytes"},
+        Hostile{"CopyIsALinkOut",
+                [](const std::string& d) {
+                    Write(d + "/rec/recording.script", "seed 1\n");
+                    ASSERT_EQ(::symlink((d + "/outside").c_str(), (d + "/rec/load-1.sav").c_str()),
+                              0);
+                },
+                "load-1.sav", "it is a link"},
+        Hostile{"CopyOutsideItsFolder",
+                [](const std::string& d) { Write(d + "/rec/recording.script", "seed 1\n"); },
+                "../outside", "not ../outside"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct OptionCase {
     const char* name;
