@@ -25,7 +25,9 @@ ReplayControls::ReplayControls(GameWindow& form, ReplayPlayer& player, const QSt
     what_ = new QLabel(tr("Replay of %1").arg(QFileInfo(recording).fileName()), this);
     where_ = new QLabel(this);
     layout->addWidget(what_);
+    box_ = new QLabel(this);
     layout->addWidget(where_);
+    layout->addWidget(box_);
     auto* buttons = new QHBoxLayout;
     slower_ = new QPushButton(tr("Slower (-)"), this);
     pause_ = new QPushButton(tr("Pause (Space)"), this);
@@ -63,6 +65,12 @@ void ReplayControls::Refresh() {
                         .arg(player_.Line())
                         .arg(player_.LastLine())
                         .arg(speed, state));
+    // At the fastest speed the boxes are not shown: their text is, here.
+    box_->setText(player_.LastBox().isEmpty()
+                      ? QString()
+                      : tr("Last box: %1")
+                            .arg(fontMetrics().elidedText(player_.LastBox().simplified(),
+                                                          Qt::ElideRight, 360)));
     pause_->setText(player_.Paused() ? tr("Play (Space)") : tr("Pause (Space)"));
     pause_->setEnabled(!player_.Ended());
     slower_->setEnabled(player_.Speed() > 0 && !player_.Ended());

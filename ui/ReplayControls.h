@@ -29,6 +29,7 @@ private:
     ReplayPlayer& player_;
     QLabel* what_ = nullptr;
     QLabel* where_ = nullptr;
+    QLabel* box_ = nullptr;
     QPushButton* slower_ = nullptr;
     QPushButton* pause_ = nullptr;
     QPushButton* faster_ = nullptr;

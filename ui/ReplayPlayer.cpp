@@ -126,6 +126,10 @@ ReplayPlayer::ReplayPlayer(GameWindow& form, ReplayDialogs& dialogs,
                               form_.clock().Interval());
     };
     dialogs_.holdBox = [this] { return paused_ && !takeOverAsked_; };
+    dialogs_.shown = [this](const std::string& text) {
+        lastBox_ = QString::fromStdString(text);
+        emit changed();
+    };
     qApp->installEventFilter(this);
 }
 

@@ -83,6 +83,8 @@ public:
     bool Live() const { return live_; }
     bool Ended() const { return ended_; }
     const QString& Stopped() const { return stopped_; }
+    // The text of the last box the replay met, shown or (at the fastest speed) not.
+    const QString& LastBox() const { return lastBox_; }
     std::size_t Speed() const { return speed_; }
     int Line() const { return cursor_.Line(); }
     int LastLine() const { return cursor_.LastLine(); }
@@ -129,6 +131,7 @@ private:
     bool takeOverAsked_ = false;
     bool takeOverAtEnd_ = false;
     QString stopped_; // why the replay stopped before its end
+    QString lastBox_;
 };
 
 } // namespace rollopack::ui
