@@ -131,10 +131,13 @@ void GameRecorder::TickBegins() {
 void GameRecorder::TickEnds() {
     if (tickDepth_ > 0)
         --tickDepth_;
-    if (actionDepth_ > 0 && !openBoxes_.empty() && openBoxes_.back() >= 0)
+    if (actionDepth_ > 0 && !openBoxes_.empty() && openBoxes_.back() >= 0) {
         ++boxTicks_[static_cast<std::size_t>(openBoxes_.back())];
-    else
+    } else {
         ++pendingTicks_;
+        if (actionDepth_ == 0)
+            WritePending();
+    }
 }
 
 void GameRecorder::BoxOpens() {
@@ -181,6 +184,14 @@ void GameRecorder::Write() {
     if (store_ && !buffer_.empty() && !store_->Append(buffer_))
         Stop();
     buffer_.clear();
+}
+
+void GameRecorder::WritePending() {
+    std::string tail = buffer_;
+    if (pendingTicks_ > 0)
+        Add(tail, TickLine(pendingTicks_));
+    if (store_ && !store_->Pending(tail))
+        Stop();
 }
 
 void GameRecorder::Stop() {

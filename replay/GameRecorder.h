@@ -25,6 +25,13 @@ public:
     virtual bool Append(const std::string& bytes) = 0;
     // Keeps a copy of a file the game read beside the script, under a plain file name.
     virtual bool Keep(const std::vector<uint8_t>& bytes, const std::string& name) = 0;
+    // The lines not yet appended (the ticks since the last action), written
+    // after the script without becoming part of it: the next Pending or Append
+    // replaces them, so that a game killed mid-day keeps its ticks.
+    virtual bool Pending(const std::string& tail) {
+        (void)tail;
+        return true;
+    }
 };
 
 // The script's name inside a recording that keeps copies (a folder).
@@ -36,9 +43,9 @@ inline constexpr const char* RecordingScriptName = "recording.script";
 // before it (the typed text, copies of the files it reads, answers, ticks
 // inside its boxes), with the clock's ticks between actions as `tick N`.
 //
-// It watches the game's one boundary. Ticks only count; lines are kept in
-// memory and handed to the store after each action. A store that fails ends
-// the recording, never the game.
+// It watches the game's one boundary. Ticks count; lines are handed to the
+// store after each action, and the ticks since then after each tick as its
+// pending tail. A store that fails ends the recording, never the game.
 class GameRecorder : public BoundaryWatch {
 public:
     // sight: where the player could type (the foil list's text); nullptr: nowhere.
@@ -77,6 +84,7 @@ private:
     void Add(std::string& to, const ScriptLine& line);
     void FlushTicks();
     void Write();
+    void WritePending();
     void Stop();
 
     std::shared_ptr<RecordingStore> store_;

@@ -22,6 +22,14 @@ void QtClock::Disable() {
     timer_.stop();
 }
 
+void QtClock::SetFiring(Firing firing) {
+    firing_ = firing;
+    if (firing_ == Firing::Manual)
+        timer_.stop();
+    else if (enabled_)
+        timer_.start(std::max<int32_t>(interval_, 1));
+}
+
 void QtClock::SetInterval(int32_t ms) {
     interval_ = ms;
     if (enabled_ && firing_ == Firing::Timer)

@@ -23,6 +23,8 @@ public:
     bool Enabled() const override { return enabled_; }
     void SetInterval(int32_t ms) override;
     int32_t Interval() const { return interval_; }
+    // A replay fires the clock itself until the viewer takes the game over.
+    void SetFiring(Firing firing);
 
 private:
     Firing firing_;

@@ -56,22 +56,49 @@ std::optional<RecordingName> ParseRecordingName(QStringView name) {
     return RecordingName{name.first(StampLength).toString(), digits.toInt()};
 }
 
-bool WriteAll(int fd, const char* data, std::size_t size) {
+// Writes at offset (the file's end when negative).
+bool WriteAll(int fd, const char* data, std::size_t size, off_t offset = -1) {
     while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
+        const ssize_t written =
+            offset < 0 ? ::write(fd, data, size) : ::pwrite(fd, data, size, offset);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
             return false;
         data += written;
         size -= static_cast<std::size_t>(written);
+        if (offset >= 0)
+            offset += written;
     }
     return true;
 }
 
 int OpenNew(const QString& path) {
-    return ::open(QFile::encodeName(path).constData(),
-                  O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+    return ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                  0600);
+}
+
+// The recordings in folder, oldest first: by start time, then by the number
+// within one second. Links are no recordings.
+std::vector<QFileInfo> RecordingsIn(const QString& folder) {
+    const QDir dir(folder);
+    std::vector<std::pair<std::pair<QString, int>, QFileInfo>> found;
+    for (const QFileInfo& entry :
+         dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const std::optional<RecordingName> name = ParseRecordingName(entry.fileName());
+        if (!name || entry.isSymLink())
+            continue;
+        // A folder is a recording only without an extension, a file only with one.
+        if (entry.isDir() == entry.fileName().endsWith(Extension))
+            continue;
+        found.push_back({{name->stamp, name->number}, entry});
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<QFileInfo> entries;
+    for (auto& f : found)
+        entries.push_back(std::move(f.second));
+    return entries;
 }
 
 } // namespace
@@ -115,8 +142,26 @@ QString RecordingFile::ScriptPath() const {
                      : dir.filePath(name_ + Extension);
 }
 
+// Written where the pending tail began, over it; a tail longer than what
+// replaces it is cut off.
 bool RecordingFile::Append(const std::string& bytes) {
-    return WriteAll(fd_, bytes.data(), bytes.size());
+    if (!WriteAll(fd_, bytes.data(), bytes.size(), end_))
+        return false;
+    end_ += static_cast<off_t>(bytes.size());
+    if (tailEnd_ > end_ && ::ftruncate(fd_, end_) != 0)
+        return false;
+    tailEnd_ = end_;
+    return true;
+}
+
+bool RecordingFile::Pending(const std::string& tail) {
+    if (!WriteAll(fd_, tail.data(), tail.size(), end_))
+        return false;
+    const off_t tailEnd = end_ + static_cast<off_t>(tail.size());
+    if (tailEnd < tailEnd_ && ::ftruncate(fd_, tailEnd) != 0)
+        return false;
+    tailEnd_ = tailEnd;
+    return true;
 }
 
 bool RecordingFile::Keep(const std::vector<uint8_t>& bytes, const std::string& name) {
@@ -136,27 +181,20 @@ bool RecordingFile::Keep(const std::vector<uint8_t>& bytes, const std::string& n
     return ::close(fd) == 0 && written;
 }
 
+QString NewestRecording(const QString& folder) {
+    if (folder.isEmpty())
+        return {};
+    const std::vector<QFileInfo> found = RecordingsIn(folder);
+    return found.empty() ? QString() : found.back().filePath();
+}
+
 void PruneRecordings(const QString& folder, int keep) {
-    const QDir dir(folder);
-    // Oldest first: by start time, then by the number within one second.
-    std::vector<std::pair<std::pair<QString, int>, QFileInfo>> found;
-    for (const QFileInfo& entry :
-         dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        const std::optional<RecordingName> name = ParseRecordingName(entry.fileName());
-        if (!name || entry.isSymLink())
-            continue;
-        // A folder is a recording only without an extension, a file only with one.
-        if (entry.isDir() == entry.fileName().endsWith(Extension))
-            continue;
-        found.push_back({{name->stamp, name->number}, entry});
-    }
-    std::sort(found.begin(), found.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    const std::vector<QFileInfo> found = RecordingsIn(folder);
     const std::size_t excess = found.size() > static_cast<std::size_t>(std::max(keep, 0))
                                    ? found.size() - static_cast<std::size_t>(keep)
                                    : 0;
     for (std::size_t i = 0; i < excess; ++i) {
-        const QFileInfo& entry = found[i].second;
+        const QFileInfo& entry = found[i];
         if (entry.isDir())
             QDir(entry.filePath()).removeRecursively();
         else

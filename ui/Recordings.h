@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <sys/types.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +37,7 @@ public:
 
     bool Append(const std::string& bytes) override;
     bool Keep(const std::vector<uint8_t>& bytes, const std::string& name) override;
+    bool Pending(const std::string& tail) override;
 
     // The script's path now (it moves into the folder with the first copy).
     QString ScriptPath() const;
@@ -46,7 +49,13 @@ private:
     QString name_; // the start time, without extension
     int fd_;
     bool inFolder_ = false;
+    off_t end_ = 0;     // the script's appended bytes
+    off_t tailEnd_ = 0; // and its pending tail after them
 };
+
+// The newest recording in folder (a script file or a recording's folder, by
+// its name's start time), or empty when there is none. Links are passed over.
+QString NewestRecording(const QString& folder);
 
 // Removes the oldest recordings in folder (by their names' start times) so
 // that at most keep remain; other files are left alone.

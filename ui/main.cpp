@@ -1,42 +1,150 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Random.h"
+#include "replay/RecordingFiles.h"
+#include "replay/ReplaySteps.h"
 #include "ui/GameFolders.h"
 #include "ui/GameWindow.h"
 #include "ui/ProgramIdentity.h"
+#include "ui/QtDialogs.h"
 #include "ui/Recordings.h"
+#include "ui/ReplayControls.h"
+#include "ui/ReplayPlayer.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
 
 #include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
 
 #ifdef ROLLOPACK_QUIT_AFTER_FIRST_FRAME
 #include "ui/FirstFrame.h"
 #endif
 
+namespace {
+
+using namespace rollopack;
+
+// A recording to watch, read and checked whole before any window.
+struct Watched {
+    QString path;
+    std::unique_ptr<replay::RecordingReader> source;
+    std::vector<replay::ReplayLine> lines;
+};
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     if (const auto status = rollopack::ui::AnswerInfoOption(argc, argv, std::cout))
         return *status;
+    using namespace rollopack::ui;
+    std::string optionError;
+    const std::optional<ReplayRequest> request = TakeReplayOptions(argc, argv, optionError);
+    if (!optionError.empty()) {
+        std::cerr << "rollopack: " << optionError << "\n";
+        return 2;
+    }
+    const QString stateHome = qEnvironmentVariable("XDG_STATE_HOME");
+    const QString home = qEnvironmentVariable("HOME");
+    const QString recordings = RecordingsFolder(stateHome, home);
+    // A recording the game cannot read is refused here, in one line.
+    Watched watched;
+    QString cannotContinue;
+    if (request) {
+        watched.path = request->continueGame ? NewestRecording(recordings)
+                                             : QString::fromStdString(request->recording);
+        if (watched.path.isEmpty()) {
+            cannotContinue = QStringLiteral("There is no game to continue: no game has been "
+                                            "recorded yet.");
+        } else {
+            try {
+                watched.source = std::make_unique<replay::RecordingReader>(
+                    QFile::encodeName(watched.path).toStdString());
+                watched.lines = replay::ReadReplayLines(watched.source->Script());
+            } catch (const replay::Unreadable& e) {
+                std::cerr << "rollopack: " << watched.path.toStdString() << ": " << e.what()
+                          << "\n";
+                if (!request->continueGame)
+                    return 2;
+                cannotContinue = QStringLiteral("The last game cannot be continued: %1")
+                                     .arg(QString::fromStdString(e.what()));
+                watched.source.reset();
+            }
+        }
+    }
+
     // The layout is in pixels: no scaling with the screen's resolution setting.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     rollopack::ui::SetDesktopIdentity();
-    using namespace rollopack::ui;
     WindowOptions options;
     const GameFolders folders = LocateGameFolders(QCoreApplication::applicationDirPath());
     options.appDir = folders.appDir;
     options.saveFile = folders.saveFile;
     options.seed = rollopack::Random::ClockSeed();
     options.locale = QLocale();
-    // Every run is recorded, for a problem report; without a place to write
-    // it the game plays unrecorded.
-    options.recording = RecordingFile::Start(
-        RecordingsFolder(qEnvironmentVariable("XDG_STATE_HOME"), qEnvironmentVariable("HOME")),
-        QDateTime::currentDateTime());
+    ReplayDialogs replayDialogs;
+    std::shared_ptr<replay::HeldRecording> held;
+    if (watched.source) {
+        // The replay plays in a folder of its own: its LOAD and SAVE never
+        // touch the player's save file.
+        const QString own = ReplayFolder(stateHome, home);
+        if (own.isEmpty() || !QDir().mkpath(own)) {
+            std::cerr << "rollopack: no folder to replay in (HOME is not set)\n";
+            return 2;
+        }
+        for (const char* name : {"rlp.sav", "rlp.his"})
+            QFile::remove(QDir(own).filePath(QString::fromLatin1(name)));
+        options.saveFile = QDir(own).filePath(QStringLiteral("rlp.sav"));
+        try {
+            if (const auto seed = replay::LeadingSeed(watched.source->Script()))
+                options.seed = *seed;
+        } catch (const replay::Unreadable&) {
+        }
+        options.firing = QtClock::Firing::Manual;
+        options.dialogs = &replayDialogs;
+        // Recorded from its first line, kept in memory: written only when the
+        // viewer takes over, as the recording that led here and what follows.
+        held = std::make_shared<replay::HeldRecording>();
+        options.recording = held;
+    } else {
+        // Every run is recorded, for a problem report; without a place to write
+        // it the game plays unrecorded.
+        options.recording = RecordingFile::Start(recordings, QDateTime::currentDateTime());
+    }
     GameWindow form(options);
 #ifdef ROLLOPACK_QUIT_AFTER_FIRST_FRAME
     new QuitAfterFirstFrame(&form);
 #endif
+    std::unique_ptr<ReplayPlayer> player;
+    std::unique_ptr<ReplayControls> controls;
+    if (watched.source) {
+        player = std::make_unique<ReplayPlayer>(
+            form, replayDialogs, std::move(watched.lines),
+            [&watched](const std::string& name, std::size_t maxBytes) {
+                return watched.source->ReadCopy(name, maxBytes);
+            });
+        player->SetTakeOverAtEnd(request->continueGame);
+        player->SetOnTakeOver([&form, &folders, &held, &recordings] {
+            form.engine().SetSaveFile(folders.saveFile.toStdString());
+            held->Release(RecordingFile::Start(recordings, QDateTime::currentDateTime()));
+        });
+        controls = std::make_unique<ReplayControls>(form, *player, watched.path);
+    }
     form.show();
+    if (player) {
+        controls->show();
+        controls->PlaceBesideGame();
+        player->Start(request->speed.value_or(request->continueGame ? replay::FastestSpeed()
+                                                                    : replay::RealTimeSpeed()));
+    }
+    if (!cannotContinue.isEmpty())
+        QTimer::singleShot(0, &form, [&form, cannotContinue] {
+            MakeBox(QMessageBox::Information, cannotContinue, QMessageBox::Ok, &form)->exec();
+        });
     return app.exec();
 }

@@ -1,0 +1,279 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Replays watched in the real game on an X server with openbox: --replay to the
+player's save file, a take-over whose new recording replays alone, and --continue
+after SIGKILL mid-day.
+
+usage: replay_test.py --game BIN_DIR --work DIR --centres PROGRAM --scenario-tool PROGRAM CASE
+
+The game says what a replay does on its standard error ("replay: finished at line N",
+"replay: taken over at line N (day D, balance B, S stock lines)"); the tests wait for
+those lines, for windows and for files, never for a fixed time.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import desktop_test as dt  # noqa: E402
+from desktop_test import Failure, expect, wait_for  # noqa: E402
+
+REPLAY_WINDOW = "^Replay$"
+TAKEN_OVER = re.compile(r"replay: taken over at line (\d+) \(day (-?\d+), balance (-?\d+), "
+                        r"(\d+) stock lines\)")
+
+# The fast save of desktop_test with its order far from due: no box at the day's end.
+ORDER_DAYS = "Stock[1].Days = 99"
+
+
+def recordings_folder(work):
+    return os.path.join(work, "state", "rollopack", "recordings")
+
+
+def recordings(work):
+    folder = recordings_folder(work)
+    return sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+
+
+def script_of(recording):
+    return os.path.join(recording, "recording.script") if os.path.isdir(recording) \
+        else recording
+
+
+def read_log(game):
+    game.log.flush()
+    with open(game.log.name, errors="replace") as f:
+        return f.read()
+
+
+def wait_line(game, pattern, timeout=dt.TIMEOUT):
+    """Waits for the game to print a line matching pattern; returns the match."""
+    regex = re.compile(pattern)
+
+    def found():
+        if game.process.poll() is not None:
+            raise Failure("the game ended (%d) before printing %r; its log:\n%s" %
+                          (game.process.returncode, pattern, read_log(game)))
+        return regex.search(read_log(game))
+    return wait_for("the game to print " + pattern, found, timeout)
+
+
+def start(game, *arguments):
+    """Starts the game with arguments; its log begins afresh."""
+    program = game.program
+    game.program_args = list(arguments)
+    env = dict(game.desktop.env, ASAN_OPTIONS="detect_leaks=0",
+               XDG_STATE_HOME=os.path.join(os.path.dirname(game.folder), "state"))
+    game.log = open(os.path.join(os.path.dirname(game.folder), "game.log"), "w")
+    game.process = subprocess.Popen([program] + list(arguments), env=env, stdout=game.log,
+                                    stderr=subprocess.STDOUT)
+    game.window = wait_for("the game's window", lambda: game.desktop.windows(dt.TITLE))[0]
+    return game.window
+
+
+def driver(game, recording, folder, extra=""):
+    """Plays a recording with the script driver in a fresh game folder; returns its output."""
+    shutil.rmtree(folder, ignore_errors=True)
+    shutil.copytree(os.path.dirname(game.driver), folder,
+                    ignore=shutil.ignore_patterns("rlp.sav", "rollopack-script", "rollopack"))
+    played = os.path.join(folder, "played")
+    if os.path.isdir(recording):
+        shutil.copytree(recording, played)
+    else:
+        os.makedirs(played)
+        shutil.copy(recording, os.path.join(played, "recording.script"))
+    with open(os.path.join(played, "recording.script"), "a") as f:
+        f.write(extra)
+    done = subprocess.run([game.driver, "--appdir", folder, played], capture_output=True,
+                          text=True, timeout=120,
+                          env=dict(os.environ, QT_QPA_PLATFORM="offscreen",
+                                   ASAN_OPTIONS="detect_leaks=0"))
+    with open(folder + ".txt", "w") as log:
+        log.write(done.stdout + done.stderr)
+    if done.returncode != 0 or "refused:" in done.stdout:
+        raise Failure("the driver's replay failed (%d); see %s.txt" % (done.returncode, folder))
+    return done.stdout
+
+
+def same_file(what, actual, wanted):
+    with open(actual, "rb") as a, open(wanted, "rb") as b:
+        expect(what, a.read() == b.read(), True)
+
+
+def prepare_save(args, game):
+    """desktop_test's fast save (a day a second) with its order far from due."""
+    dt.prepare_fast_save(args, game)
+    text = os.path.join(os.path.dirname(game.folder), "prepared.txt")
+    with open(text) as f:
+        lines = [ORDER_DAYS if l.startswith("Stock[1].Days = ") else l
+                 for l in f.read().splitlines()]
+    with open(text, "w") as f:
+        f.write("\n".join(lines) + "\n")
+    subprocess.run([args.scenario_tool, "make", text, game.save_file], check=True, timeout=60)
+
+
+def play_recorded_game(args, desktop, game):
+    """A new game, LOAD of a fast save and its box, Ctrl+F9, a day's end, SAVE and its
+    box; returns the recording."""
+    prepare_save(args, game)
+    player = dt.Player(args, desktop, game, [
+        "ColorButton54", "ColorButton53", "ColorButton51", "ColorButton50"])
+    start(game)
+    player.click("ColorButton54")     # CONTINUE into the new game
+    dt.hold(desktop, ["ctrl", "F9"], 0)
+    player.click("ColorButton53", 0)  # MENU
+    player.click("ColorButton51", 0)  # LOAD
+    game.dismiss_box()                # "Game loaded!", the clock running meanwhile
+    dt.hold(desktop, ["ctrl", "F9"], 0)
+    work = os.path.dirname(game.folder)
+    script = script_of(os.path.join(recordings_folder(work), recordings(work)[0]))
+    wait_for("a day's end after Ctrl+F9", lambda: last_ticks(script) >= 12)
+    player.click("ColorButton53", 0)  # MENU
+    player.close_boxes()
+    player.click("ColorButton50")     # SAVE
+    game.exit()
+    found = recordings(os.path.dirname(game.folder))
+    if len(found) != 1:
+        raise Failure("expected one recording, found %r" % found)
+    return os.path.join(recordings_folder(os.path.dirname(game.folder)), found[0])
+
+
+def replay_save(game):
+    return os.path.join(os.path.dirname(game.folder), "state", "rollopack", "replay", "rlp.sav")
+
+
+def watch(desktop, game, args):
+    """--replay of the player's game shows it, its boxes too, and ends with the same save
+    file; the Replay window says so; watching writes no recording."""
+    recording = play_recorded_game(args, desktop, game)
+    start(game, "--replay", recording, "--speed", "4")
+    wait_for("the Replay window", lambda: desktop.windows(REPLAY_WINDOW))
+    wait_for("a box of the replay", lambda: desktop.windows(dt.BOX))
+    wait_line(game, r"replay: finished at line \d+", 120)
+    same_file("save file of the watched replay is the player's", replay_save(game),
+              game.save_file)
+    expect("recordings after watching", len(recordings(os.path.dirname(game.folder))), 1)
+    game.stop()
+
+
+def take_over(desktop, game, args):
+    """Taken over mid-replay, a few actions and SAVE: the new recording (the replayed
+    part and the new player's lines) replays alone to the same save file."""
+    recording = play_recorded_game(args, desktop, game)
+    start(game, "--replay", recording)
+    controls = wait_for("the Replay window", lambda: desktop.windows(REPLAY_WINDOW))[0]
+    # Once LOAD's box has shown and closed, the game is taken over with the key T.
+    box = wait_for("LOAD's box in the replay", lambda: desktop.windows(dt.BOX), 60)[0]
+    wait_for("the box to close", lambda: box not in desktop.windows(dt.BOX), 30)
+    desktop.run("xdotool", "windowactivate", "--sync", controls)
+    desktop.run("xdotool", "key", "t")
+    line = int(wait_line(game, TAKEN_OVER.pattern).group(1))
+    print("ok: taken over at line %d" % line)
+    wait_for("the Replay window to go", lambda: not desktop.windows(REPLAY_WINDOW))
+    player = dt.Player(args, desktop, game, ["ColorButton53", "ColorButton50"])
+    player.close_boxes()
+    dt.hold(desktop, ["ctrl", "F9"], 0)
+    player.click("ColorButton53", 0)  # MENU
+    player.close_boxes()
+    os.remove(game.save_file)
+    player.click("ColorButton50")     # SAVE, into the player's own save file
+    game.exit()
+    found = recordings(os.path.dirname(game.folder))
+    expect("recordings after the take-over", len(found), 2)
+    new = os.path.join(recordings_folder(os.path.dirname(game.folder)), found[-1])
+    with open(script_of(recording)) as f:
+        old_lines = f.read().splitlines()
+    with open(script_of(new)) as f:
+        new_lines = f.read().splitlines()
+    expect("the new recording begins with the replayed lines",
+           new_lines[:line - 1] == old_lines[:line - 1], True)
+    folder = os.path.join(os.path.dirname(game.folder), "replayed")
+    driver(game, new, folder)
+    same_file("save file of the new recording's replay is the game's",
+              os.path.join(folder, "save", "rlp.sav"), game.save_file)
+
+
+def last_ticks(script):
+    """The count of the recording's last line when it is `tick N`, else 0."""
+    with open(script) as f:
+        lines = f.read().splitlines()
+    match = re.fullmatch(r"tick (\d+)", lines[-1]) if lines else None
+    return int(match.group(1)) if match else 0
+
+
+def continue_killed(desktop, game, args):
+    """A game killed with SIGKILL mid-day, two days after its last action, is continued
+    with --continue to the same day, balance and stock list, and takes a click."""
+    prepare_save(args, game)
+    player = dt.Player(args, desktop, game, ["ColorButton51", "ColorButton53"])
+    start(game)
+    player.click("ColorButton51", 0)  # LOAD: a day a second
+    game.dismiss_box()
+    dt.hold(desktop, ["ctrl", "F9"], 0)
+    work = os.path.dirname(game.folder)
+    killed = os.path.join(recordings_folder(work), recordings(work)[0])
+    wait_for("two days after the last action in the recording",
+             lambda: last_ticks(script_of(killed)) >= 25, 60)
+    # Stopped first, so that the recording read is the game's last state.
+    game.process.send_signal(signal.SIGSTOP)
+    folder = os.path.join(work, "expected")
+    shown = driver(game, killed, folder, "state Day\nstate Saldo\nstate StockCount\n")
+    game.process.send_signal(signal.SIGKILL)
+    game.process.wait()
+    values = dict(re.findall(r"^(Day|Saldo|StockCount) = (-?\d+)$", shown, re.M))
+    start(game, "--continue")
+    match = wait_line(game, TAKEN_OVER.pattern, 120)
+    expect("day, balance and stock lines continued",
+           (match.group(2), match.group(3), match.group(4)),
+           (values["Day"], values["Saldo"], values["StockCount"]))
+    player.click("ColorButton53", 0)  # MENU
+    newest = lambda: os.path.join(recordings_folder(work), recordings(work)[-1])
+    wait_for("the click in the continued game's recording",
+             lambda: len(recordings(work)) == 2 and
+             "click ColorButton53" in open(script_of(newest())).read())
+    print("ok: the continued game took a click")
+    game.stop()
+
+
+CASES = {"watch": watch, "take-over": take_over, "continue-killed": continue_killed}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--centres", required=True)
+    parser.add_argument("--scenario-tool", required=True)
+    parser.add_argument("case", choices=sorted(CASES))
+    args = parser.parse_args()
+    for tool in ["Xvfb", "xdotool", "xset", "xprop", "openbox"]:
+        if not shutil.which(tool):
+            print("missing %s: tools/install-deps.sh installs it" % tool, file=sys.stderr)
+            return 1
+    shutil.rmtree(args.work, ignore_errors=True)
+    os.makedirs(args.work)
+    desktop = dt.Desktop(args.work, "1280x1024", "openbox")
+    game = dt.Game(desktop, os.path.abspath(args.game), os.path.abspath(args.work))
+    try:
+        CASES[args.case](desktop, game, args)
+    except Failure as failure:
+        print("FAILED: %s" % failure, file=sys.stderr)
+        for log in ["game.log", "openbox.log", "Xvfb.log"]:
+            path = os.path.join(args.work, log)
+            if os.path.exists(path):
+                with open(path, errors="replace") as f:
+                    print("---- %s\n%s" % (log, f.read()[-4000:]), file=sys.stderr)
+        return 1
+    finally:
+        game.stop()
+        desktop.close()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
