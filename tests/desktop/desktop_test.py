@@ -240,13 +240,14 @@ class Game:
         if done.returncode != 0 or not os.path.exists(self.save_file):
             raise Failure("could not make the save file: " + done.stdout + done.stderr)
 
-    def start(self):
+    def start(self, *arguments):
+        """Starts the game with its command line arguments, if any."""
         # Libraries of the desktop leak at exit; that is not the game's to answer for.
         # Its recordings go to this run's own folder.
         env = dict(self.desktop.env, ASAN_OPTIONS="detect_leaks=0",
                    XDG_STATE_HOME=os.path.join(os.path.dirname(self.folder), "state"))
         self.log = open(self.log_file(), "w")
-        self.process = subprocess.Popen([self.program], env=env,
+        self.process = subprocess.Popen([self.program] + list(arguments), env=env,
                                         stdout=self.log, stderr=subprocess.STDOUT)
         self.window = wait_for("the game's window", lambda: self.desktop.windows(TITLE),
                                alive=self.alive())[0]
@@ -507,10 +508,11 @@ class Player:
         self.centres = control_centres(args, game, *names)
         self.pinger = None
 
-    def begin(self):
-        """Starts the game."""
-        self.game.start()
-        self.pinger = Pinger(self.desktop.env["DISPLAY"])
+    def begin(self, *arguments):
+        """Starts the game, with its command line arguments; again after it ended."""
+        self.game.start(*arguments)
+        if not self.pinger:
+            self.pinger = Pinger(self.desktop.env["DISPLAY"])
 
     def boxes(self):
         return self.desktop.windows(BOX)

@@ -45,35 +45,35 @@ def script_of(recording):
         else recording
 
 
+def newest_script(work):
+    """The script of the newest recording: the one the running game writes."""
+    found = recordings(work)
+    return script_of(os.path.join(recordings_folder(work), found[-1])) if found else None
+
+
 def read_log(game):
-    game.log.flush()
-    with open(game.log.name, errors="replace") as f:
+    with open(game.log_file(), errors="replace") as f:
         return f.read()
 
 
 def wait_line(game, pattern, timeout=dt.TIMEOUT):
     """Waits for the game to print a line matching pattern; returns the match."""
     regex = re.compile(pattern)
-
-    def found():
-        if game.process.poll() is not None:
-            raise Failure("the game ended (%d) before printing %r; its log:\n%s" %
-                          (game.process.returncode, pattern, read_log(game)))
-        return regex.search(read_log(game))
-    return wait_for("the game to print " + pattern, found, timeout)
+    return wait_for("the game to print " + pattern, lambda: regex.search(read_log(game)),
+                    timeout, alive=game.alive())
 
 
-def start(game, *arguments):
-    """Starts the game with arguments; its log begins afresh."""
-    program = game.program
-    game.program_args = list(arguments)
-    env = dict(game.desktop.env, ASAN_OPTIONS="detect_leaks=0",
-               XDG_STATE_HOME=os.path.join(os.path.dirname(game.folder), "state"))
-    game.log = open(os.path.join(os.path.dirname(game.folder), "game.log"), "w")
-    game.process = subprocess.Popen([program] + list(arguments), env=env, stdout=game.log,
-                                    stderr=subprocess.STDOUT)
-    game.window = wait_for("the game's window", lambda: game.desktop.windows(dt.TITLE))[0]
-    return game.window
+class Player(dt.Player):
+    """The harness's player, its presses judged by the newest recording: a take-over
+    or --continue begins a second one beside the first."""
+
+    def recorded(self, line):
+        try:
+            with open(newest_script(os.path.dirname(self.game.folder))) as f:
+                lines = f.read().splitlines()
+        except (TypeError, OSError):
+            return 0  # not begun yet, or just being made a folder
+        return sum(1 for l in lines if l == line or l.startswith(line + " "))
 
 
 def driver(game, recording, folder, extra=""):
@@ -121,21 +121,19 @@ def play_recorded_game(args, desktop, game):
     """A new game, LOAD of a fast save and its box, Ctrl+F9, a day's end, SAVE and its
     box; returns the recording."""
     prepare_save(args, game)
-    player = dt.Player(args, desktop, game, [
+    player = Player(args, desktop, game, [
         "ColorButton54", "ColorButton53", "ColorButton51", "ColorButton50"])
-    start(game)
-    player.click("ColorButton54")     # CONTINUE into the new game
-    dt.hold(desktop, ["ctrl", "F9"], 0)
-    player.click("ColorButton53", 0)  # MENU
-    player.click("ColorButton51", 0)  # LOAD
-    game.dismiss_box()                # "Game loaded!", the clock running meanwhile
-    dt.hold(desktop, ["ctrl", "F9"], 0)
+    player.begin()
+    player.click("ColorButton54")  # CONTINUE into the new game
+    player.ctrl_f9()
+    player.click("ColorButton53")  # MENU
+    player.click("ColorButton51")  # LOAD and its box "Game loaded!", the clock running
+    player.ctrl_f9()
     work = os.path.dirname(game.folder)
-    script = script_of(os.path.join(recordings_folder(work), recordings(work)[0]))
-    wait_for("a day's end after Ctrl+F9", lambda: last_ticks(script) >= 12)
-    player.click("ColorButton53", 0)  # MENU
-    player.close_boxes()
-    player.click("ColorButton50")     # SAVE
+    wait_for("a day's end after Ctrl+F9", lambda: last_ticks(newest_script(work)) >= 12,
+             alive=game.alive())
+    player.click("ColorButton53")  # MENU
+    player.click("ColorButton50")  # SAVE and its box
     game.exit()
     found = recordings(os.path.dirname(game.folder))
     if len(found) != 1:
@@ -151,9 +149,9 @@ def watch(desktop, game, args):
     """--replay of the player's game shows it, its boxes too, and ends with the same save
     file; the Replay window says so; watching writes no recording."""
     recording = play_recorded_game(args, desktop, game)
-    start(game, "--replay", recording, "--speed", "4")
-    wait_for("the Replay window", lambda: desktop.windows(REPLAY_WINDOW))
-    wait_for("a box of the replay", lambda: desktop.windows(dt.BOX))
+    game.start("--replay", recording, "--speed", "4")
+    wait_for("the Replay window", lambda: desktop.windows(REPLAY_WINDOW), alive=game.alive())
+    wait_for("a box of the replay", lambda: desktop.windows(dt.BOX), alive=game.alive())
     wait_line(game, r"replay: finished at line \d+", 120)
     same_file("save file of the watched replay is the player's", replay_save(game),
               game.save_file)
@@ -165,23 +163,26 @@ def take_over(desktop, game, args):
     """Taken over mid-replay, a few actions and SAVE: the new recording (the replayed
     part and the new player's lines) replays alone to the same save file."""
     recording = play_recorded_game(args, desktop, game)
-    start(game, "--replay", recording)
-    controls = wait_for("the Replay window", lambda: desktop.windows(REPLAY_WINDOW))[0]
+    player = Player(args, desktop, game, ["ColorButton53", "ColorButton50"])
+    player.begin("--replay", recording)
+    controls = wait_for("the Replay window", lambda: desktop.windows(REPLAY_WINDOW),
+                        alive=game.alive())[0]
     # Once LOAD's box has shown and closed, the game is taken over with the key T.
-    box = wait_for("LOAD's box in the replay", lambda: desktop.windows(dt.BOX), 60)[0]
-    wait_for("the box to close", lambda: box not in desktop.windows(dt.BOX), 30)
+    box = wait_for("LOAD's box in the replay", lambda: desktop.windows(dt.BOX), 60,
+                   alive=game.alive())[0]
+    wait_for("the box to close", lambda: box not in desktop.windows(dt.BOX), 30,
+             alive=game.alive())
     desktop.run("xdotool", "windowactivate", "--sync", controls)
     desktop.run("xdotool", "key", "t")
     line = int(wait_line(game, TAKEN_OVER.pattern).group(1))
     print("ok: taken over at line %d" % line)
-    wait_for("the Replay window to go", lambda: not desktop.windows(REPLAY_WINDOW))
-    player = dt.Player(args, desktop, game, ["ColorButton53", "ColorButton50"])
-    player.close_boxes()
-    dt.hold(desktop, ["ctrl", "F9"], 0)
-    player.click("ColorButton53", 0)  # MENU
-    player.close_boxes()
+    wait_for("the Replay window to go", lambda: not desktop.windows(REPLAY_WINDOW),
+             alive=game.alive())
+    player.settle()
+    player.ctrl_f9()
+    player.click("ColorButton53")  # MENU
     os.remove(game.save_file)
-    player.click("ColorButton50")     # SAVE, into the player's own save file
+    player.click("ColorButton50")  # SAVE, into the player's own save file
     game.exit()
     found = recordings(os.path.dirname(game.folder))
     expect("recordings after the take-over", len(found), 2)
@@ -210,32 +211,32 @@ def continue_killed(desktop, game, args):
     """A game killed with SIGKILL mid-day, two days after its last action, is continued
     with --continue to the same day, balance and stock list, and takes a click."""
     prepare_save(args, game)
-    player = dt.Player(args, desktop, game, ["ColorButton51", "ColorButton53"])
-    start(game)
-    player.click("ColorButton51", 0)  # LOAD: a day a second
-    game.dismiss_box()
-    dt.hold(desktop, ["ctrl", "F9"], 0)
+    player = Player(args, desktop, game, ["ColorButton51", "ColorButton53"])
+    player.begin()
+    player.click("ColorButton51")  # LOAD and its box: a day a second
+    player.ctrl_f9()
     work = os.path.dirname(game.folder)
     killed = os.path.join(recordings_folder(work), recordings(work)[0])
     wait_for("two days after the last action in the recording",
-             lambda: last_ticks(script_of(killed)) >= 25, 60)
+             lambda: last_ticks(script_of(killed)) >= 25, 60, alive=game.alive())
     # Stopped first, so that the recording read is the game's last state.
     game.process.send_signal(signal.SIGSTOP)
     folder = os.path.join(work, "expected")
     shown = driver(game, killed, folder, "state Day\nstate Saldo\nstate StockCount\n")
     game.process.send_signal(signal.SIGKILL)
     game.process.wait()
+    wait_for("the killed game's window to go", lambda: game.window not in
+             desktop.windows(dt.TITLE), alive=desktop.alive())
     values = dict(re.findall(r"^(Day|Saldo|StockCount) = (-?\d+)$", shown, re.M))
-    start(game, "--continue")
+    player.begin("--continue")
     match = wait_line(game, TAKEN_OVER.pattern, 120)
     expect("day, balance and stock lines continued",
            (match.group(2), match.group(3), match.group(4)),
            (values["Day"], values["Saldo"], values["StockCount"]))
-    player.click("ColorButton53", 0)  # MENU
-    newest = lambda: os.path.join(recordings_folder(work), recordings(work)[-1])
+    player.click("ColorButton53")  # MENU
     wait_for("the click in the continued game's recording",
              lambda: len(recordings(work)) == 2 and
-             "click ColorButton53" in open(script_of(newest())).read())
+             "click ColorButton53" in open(newest_script(work)).read(), alive=game.alive())
     print("ok: the continued game took a click")
     game.stop()
 
@@ -257,17 +258,17 @@ def main():
             return 1
     shutil.rmtree(args.work, ignore_errors=True)
     os.makedirs(args.work)
-    desktop = dt.Desktop(args.work, "1280x1024", "openbox")
+    desktop = dt.Desktop(args.work)
     game = dt.Game(desktop, os.path.abspath(args.game), os.path.abspath(args.work))
     try:
+        desktop.begin("1280x1024", "openbox")
         CASES[args.case](desktop, game, args)
     except Failure as failure:
+        game.stop()
+        desktop.close()
         print("FAILED: %s" % failure, file=sys.stderr)
-        for log in ["game.log", "openbox.log", "Xvfb.log"]:
-            path = os.path.join(args.work, log)
-            if os.path.exists(path):
-                with open(path, errors="replace") as f:
-                    print("---- %s\n%s" % (log, f.read()[-4000:]), file=sys.stderr)
+        for log in [game.log_file()] + desktop.logs:
+            print("--- %s (its end)\n%s" % (log, dt.tail(log)), file=sys.stderr)
         return 1
     finally:
         game.stop()
