@@ -1,35 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FirstInputGuard.h"
 
+#include "ui/WindowHands.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
 namespace rollopack::ui {
-
-namespace {
-
-// What a player does to the window, as against what merely happens to it.
-bool IsInput(QEvent::Type type) {
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Wheel:
-    case QEvent::TouchBegin:
-    case QEvent::TabletPress:
-    case QEvent::ContextMenu:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 FirstInputGuard::FirstInputGuard(QWidget* window, std::function<void()> setUp)
     : QObject(window), window_(window), setUp_(std::move(setUp)) {
@@ -53,7 +32,7 @@ bool FirstInputGuard::IsPartOfWindow(QObject* watched) const {
 }
 
 bool FirstInputGuard::IsInputToWindow(QObject* watched, QEvent* event) const {
-    if (!IsInput(event->type()))
+    if (!IsPlayerInput(event->type()))
         return false;
     if (watched->isWidgetType())
         return static_cast<QWidget*>(watched)->window() == window_;

@@ -3,23 +3,16 @@
 
 #include "core/FileIo.h"
 #include "game/PlayerActions.h"
-#include "replay/PlayerSight.h"
 #include "ui/GameFolders.h"
 #include "ui/GameWindow.h"
 #include "ui/QtDialogs.h"
-#include "ui/widgets/ClickableWidget.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QKeySequence>
-#include <QListWidget>
-#include <QMouseEvent>
 #include <QScopedValueRollback>
 
 #include <exception>
@@ -37,21 +30,6 @@ namespace {
 // still paints and the viewer's buttons still answer.
 constexpr qint64 SliceMs = 30;
 
-bool IsInput(QEvent::Type type) {
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Wheel:
-    case QEvent::ShortcutOverride:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 QString ReplayFolder(const QString& xdgStateHome, const QString& home) {
@@ -67,9 +45,7 @@ void ReplayDialogs::GoLive() {
 
 bool ReplayDialogs::Show(int kind, const std::string& text, bool question) {
     // The ticks that ran while the player's box was open, then the box.
-    if (const long long ticks = queue_.TakeBoxTicks(tickDepth_ > 0); ticks > 0 && ticker)
-        ticker(ticks);
-    const bool yes = question ? queue_.TakeAnswer() : true;
+    const bool yes = Opens(question);
     if (shown)
         shown(text);
     const int ms = boxMs ? boxMs() : 0;
@@ -116,7 +92,8 @@ void ReplayDialogs::Error(const std::string& text) {
 
 ReplayPlayer::ReplayPlayer(GameWindow& form, ReplayDialogs& dialogs,
                            std::vector<replay::ReplayLine> lines, Copies copies)
-    : form_(form), dialogs_(dialogs), cursor_(std::move(lines)), copies_(std::move(copies)) {
+    : form_(form), hands_(form), dialogs_(dialogs), cursor_(std::move(lines)),
+      copies_(std::move(copies)) {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &ReplayPlayer::Step);
     dialogs_.window = &form_;
@@ -254,16 +231,12 @@ int ReplayPlayer::Play(const ScriptLine& line) {
     const int action = replay::StepMs(speed, replay::StepKind::Action, interval);
     switch (line.kind) {
     case Command::Click:
-        Click(line.name);
-        return action;
     case Command::Select:
-        Select(line);
-        return action;
     case Command::Type:
-        Type(line);
-        return action;
     case Command::Key:
-        Key(line.name);
+        // A press the player could not make ends the replay there.
+        if (const std::optional<Refusal> refused = hands_.Press(line))
+            throw Unreadable(refused->Text());
         return action;
     case Command::Tick:
         FireTicks(1);
@@ -280,71 +253,6 @@ int ReplayPlayer::Play(const ScriptLine& line) {
     default:
         return -1;
     }
-}
-
-void ReplayPlayer::Reachable(const std::string& name) const {
-    const replay::Reach reach = replay::CouldPress(form_.sight(), name);
-    if (reach != replay::Reach::Pressable)
-        throw Unreadable("refused: " + name + " " + replay::WhyNot(reach));
-}
-
-void ReplayPlayer::Click(const std::string& name) {
-    QWidget* control = form_.screen().Find(name);
-    auto* button = qobject_cast<QAbstractButton*>(control);
-    auto* clickable = qobject_cast<ClickableWidget*>(control);
-    if (!button && !clickable)
-        throw Unreadable(name + " cannot be clicked");
-    Reachable(name);
-    // As the player's click: the window's wiring takes it to the boundary.
-    const QScopedValueRollback passing(passing_, true);
-    if (button)
-        button->click();
-    else
-        clickable->click();
-}
-
-void ReplayPlayer::Select(const ScriptLine& line) {
-    auto* list = qobject_cast<QListWidget*>(form_.screen().Find(line.name));
-    if (!list)
-        throw Unreadable(line.name + " is no list box");
-    const auto& n = line.number;
-    if (!n || *n < 0 || *n > list->count())
-        throw Unreadable("no line " + line.text + " in " + line.name);
-    Reachable(line.name);
-    QPoint where(1, 1);
-    if (*n == 0) {
-        list->clearSelection();
-        list->setCurrentRow(-1);
-    } else {
-        list->setCurrentRow(static_cast<int>(*n - 1));
-        where = list->visualItemRect(list->item(static_cast<int>(*n - 1))).center();
-    }
-    QWidget* viewport = list->viewport();
-    QMouseEvent release(QEvent::MouseButtonRelease, where, viewport->mapToGlobal(where),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    const QScopedValueRollback passing(passing_, true);
-    QApplication::sendEvent(viewport, &release);
-}
-
-void ReplayPlayer::Type(const ScriptLine& line) {
-    auto* combo = qobject_cast<QComboBox*>(form_.screen().Find(line.name));
-    if (!combo || !combo->isEditable())
-        throw Unreadable(line.name + " is no drop-down list with editable text");
-    Reachable(line.name);
-    combo->setEditText(QString::fromStdString(line.text));
-}
-
-void ReplayPlayer::Key(const std::string& key) {
-    const QKeySequence sequence =
-        QKeySequence::fromString(QString::fromStdString(key), QKeySequence::PortableText);
-    constexpr Qt::KeyboardModifiers Allowed =
-        Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
-    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown ||
-        (sequence[0].keyboardModifiers() & ~Allowed) != Qt::NoModifier)
-        throw Unreadable("expected a key: " + key);
-    QKeyEvent release(QEvent::KeyRelease, sequence[0].key(), sequence[0].keyboardModifiers());
-    const QScopedValueRollback passing(passing_, true);
-    QApplication::sendEvent(form_.KeyTarget(), &release);
 }
 
 // A copy goes where the game reads the file only inside the replay's own
@@ -408,11 +316,11 @@ bool ReplayPlayer::ViewerKey(int key) {
 // viewer's keys steer the replay.
 bool ReplayPlayer::eventFilter(QObject* watched, QEvent* event) {
     // EXIT in the recording ends the recorded game, not the viewer's window.
-    if (!live_ && passing_ && event->type() == QEvent::Close && watched == &form_) {
+    if (!live_ && hands_.Sending() && event->type() == QEvent::Close && watched == &form_) {
         event->ignore();
         return true;
     }
-    if (live_ || passing_ || !IsInput(event->type()) || !watched->isWidgetType())
+    if (live_ || hands_.Sending() || !IsPlayerInput(event->type()) || !watched->isWidgetType())
         return false;
     QWidget* window = static_cast<QWidget*>(watched)->window();
     const bool onGame = window == &form_;

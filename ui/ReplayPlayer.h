@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/Dialogs.h"
 #include "replay/ReplaySteps.h"
+#include "ui/WindowHands.h"
 
 #include <QObject>
 #include <QString>
@@ -26,24 +26,19 @@ QString ReplayFolder(const QString& xdgStateHome, const QString& home);
 // The game's boxes while a replay plays: shown for a moment (none at the
 // fastest speed) and closed with the recorded answer, the recorded ticks run
 // while each is open. Once the viewer has taken over, the player's boxes.
-class ReplayDialogs : public Dialogs {
+class ReplayDialogs : public AnsweredBoxes {
 public:
     ReplayDialogs() = default;
     ~ReplayDialogs() override;
 
     // The player's boxes over the window, from the take-over on.
     void GoLive();
-    replay::BoxQueue& Queue() { return queue_; }
-    // Fires the clock N times; how long a box shows (0: not shown); whether to
-    // keep it open (paused). Set by the player.
-    std::function<void(long long)> ticker;
+    // How long a box shows (0: not shown); whether to keep it open (paused).
+    // Set by the player.
     std::function<int()> boxMs;
     std::function<bool()> holdBox;
     std::function<void(const std::string&)> shown;
     QWidget* window = nullptr;
-
-    void EnterTick() { ++tickDepth_; }
-    void LeaveTick() { --tickDepth_; }
 
     void Message(const std::string& text) override;
     bool Question(const std::string& text) override;
@@ -53,8 +48,6 @@ private:
     bool Show(int kind, const std::string& text, bool question);
 
     std::unique_ptr<Dialogs> live_;
-    replay::BoxQueue queue_;
-    int tickDepth_ = 0;
 };
 
 // Plays a recording in the real window, visibly, one step at a time at the
@@ -104,19 +97,15 @@ private:
     void Step();
     // Runs one step; how long it shows, or -1 for a step with nothing to see.
     int Play(const replay::ScriptLine& line);
-    void Click(const std::string& name);
-    void Select(const replay::ScriptLine& line);
-    void Type(const replay::ScriptLine& line);
-    void Key(const std::string& key);
     void File(const replay::ScriptLine& line);
     void FireTicks(long long count);
-    void Reachable(const std::string& name) const;
     void End();
     void HandOver();
     void Schedule(int ms);
     bool ViewerKey(int key);
 
     GameWindow& form_;
+    WindowHands hands_; // its own events pass the shield
     ReplayDialogs& dialogs_;
     replay::ReplayCursor cursor_;
     Copies copies_;
@@ -127,7 +116,6 @@ private:
     bool live_ = false;
     bool ended_ = false;
     bool busy_ = false;
-    bool passing_ = false; // the replay's own events pass the shield
     bool takeOverAsked_ = false;
     bool takeOverAtEnd_ = false;
     QString stopped_; // why the replay stopped before its end

@@ -5,21 +5,14 @@
 #include "core/FileIo.h"
 #include "core/StateText.h"
 #include "game/PlayerActions.h"
-#include "replay/PlayerSight.h"
 #include "replay/RecordingFiles.h"
 #include "tools/script/ControlState.h"
 #include "tools/script/ScriptDialogs.h"
 #include "ui/BalanceChartWindow.h"
 #include "ui/GameWindow.h"
-#include "ui/widgets/ClickableWidget.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
-#include <QComboBox>
-#include <QKeyEvent>
-#include <QKeySequence>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QStackedWidget>
 
@@ -29,8 +22,8 @@ namespace rollopack::script {
 
 ScriptRunner::ScriptRunner(ui::GameWindow& form, ScriptDialogs& dialogs, std::ostream& out,
                            std::ostream& err)
-    : form_(form), dialogs_(dialogs), out_(out), err_(err) {
-    dialogs_.SetTicker([this](long long count) { FireTicks(count); });
+    : form_(form), hands_(form), dialogs_(dialogs), out_(out), err_(err) {
+    dialogs_.ticker = [this](long long count) { FireTicks(count); };
 }
 
 int ScriptRunner::Run(std::istream& script) {
@@ -68,12 +61,12 @@ int ScriptRunner::Run(const LineSource& next) {
 void ScriptRunner::RunCommand(const ScriptLine& c) {
     using Handler = void (ScriptRunner::*)(const ScriptLine&);
     static const std::pair<replay::Command, Handler> Commands[] = {
-        {replay::Command::Click, &ScriptRunner::Click},
+        {replay::Command::Click, &ScriptRunner::Press},
         {replay::Command::Answer, &ScriptRunner::Answer},
         {replay::Command::Tick, &ScriptRunner::Tick},
-        {replay::Command::Key, &ScriptRunner::Key},
-        {replay::Command::Select, &ScriptRunner::Select},
-        {replay::Command::Type, &ScriptRunner::Type},
+        {replay::Command::Key, &ScriptRunner::Press},
+        {replay::Command::Select, &ScriptRunner::Press},
+        {replay::Command::Type, &ScriptRunner::Press},
         {replay::Command::Show, &ScriptRunner::Show},
         {replay::Command::State, &ScriptRunner::State},
         {replay::Command::Page, &ScriptRunner::Page},
@@ -91,37 +84,17 @@ void ScriptRunner::RunCommand(const ScriptLine& c) {
 }
 
 QWidget* ScriptRunner::Control(const std::string& name) const {
-    QWidget* control = form_.screen().Find(name);
-    if (!control)
-        throw Unreadable("no control named " + name);
-    return control;
+    return hands_.Control(name);
 }
 
-bool ScriptRunner::Reachable(const std::string& name) {
-    const replay::Reach reach = replay::CouldPress(form_.sight(), name);
-    if (reach == replay::Reach::Pressable)
-        return true;
-    out_ << "refused: " << name << " " << replay::WhyNot(reach) << std::endl;
-    return false;
-}
-
-void ScriptRunner::Click(const ScriptLine& c) {
-    const std::string& args = c.name;
-    QWidget* control = Control(args);
-    auto* button = qobject_cast<QAbstractButton*>(control);
-    auto* clickable = qobject_cast<ui::ClickableWidget*>(control);
-    if (!button && !clickable)
-        throw Unreadable(args + " cannot be clicked");
-    if (!Reachable(args))
-        return;
-    if (button)
-        button->click();
-    else
-        clickable->click();
+// A press the player could not make is printed, and the script goes on.
+void ScriptRunner::Press(const ScriptLine& c) {
+    if (const std::optional<ui::Refusal> refused = hands_.Press(c))
+        out_ << refused->Text() << std::endl;
 }
 
 void ScriptRunner::Answer(const ScriptLine& c) {
-    dialogs_.QueueAnswer(c.yes);
+    dialogs_.Queue().QueueAnswer(c.yes);
 }
 
 void ScriptRunner::Tick(const ScriptLine& c) {
@@ -172,57 +145,7 @@ void ScriptRunner::File(const ScriptLine& c) {
 }
 
 void ScriptRunner::BoxTick(const ScriptLine& c) {
-    dialogs_.QueueBoxTicks(*c.number);
-}
-
-void ScriptRunner::Key(const ScriptLine& c) {
-    const std::string& args = c.name;
-    // "ctrl+F9": one key with its modifiers, in the portable key sequence text.
-    const QKeySequence sequence =
-        QKeySequence::fromString(QString::fromStdString(args), QKeySequence::PortableText);
-    constexpr Qt::KeyboardModifiers Allowed =
-        Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
-    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown ||
-        (sequence[0].keyboardModifiers() & ~Allowed) != Qt::NoModifier)
-        throw Unreadable("expected a key");
-    QWidget* target = form_.KeyTarget();
-    QKeyEvent release(QEvent::KeyRelease, sequence[0].key(), sequence[0].keyboardModifiers());
-    QApplication::sendEvent(target, &release);
-}
-
-void ScriptRunner::Select(const ScriptLine& c) {
-    const std::string& name = c.name;
-    auto* list = qobject_cast<QListWidget*>(Control(name));
-    if (!list)
-        throw Unreadable(name + " is no list box");
-    const auto& n = c.number;
-    if (!n || *n < 0 || *n > list->count())
-        throw Unreadable("no line " + c.text + " in " + name);
-    if (!Reachable(name))
-        return;
-    QPoint where(1, 1);
-    if (*n == 0) {
-        list->clearSelection();
-        list->setCurrentRow(-1);
-    } else {
-        list->setCurrentRow(static_cast<int>(*n - 1));
-        where = list->visualItemRect(list->item(static_cast<int>(*n - 1))).center();
-    }
-    QWidget* viewport = list->viewport();
-    QMouseEvent release(QEvent::MouseButtonRelease, where, viewport->mapToGlobal(where),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &release);
-}
-
-void ScriptRunner::Type(const ScriptLine& c) {
-    const std::string& name = c.name;
-    const std::string& text = c.text;
-    auto* combo = qobject_cast<QComboBox*>(Control(name));
-    if (!combo || !combo->isEditable())
-        throw Unreadable(name + " is no drop-down list with editable text");
-    if (!Reachable(name))
-        return;
-    combo->setEditText(QString::fromStdString(text));
+    dialogs_.Queue().QueueBoxTicks(*c.number);
 }
 
 void ScriptRunner::Show(const ScriptLine& c) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "replay/ScriptLine.h"
+#include "ui/WindowHands.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,10 +14,6 @@
 #include <vector>
 
 class QWidget;
-
-namespace rollopack::ui {
-class GameWindow;
-}
 
 namespace rollopack::script {
 
@@ -47,15 +44,9 @@ public:
 private:
     void RunCommand(const ScriptLine& command);
     QWidget* Control(const std::string& name) const;
-    // Prints the refusal and returns false when a player could not reach the control now.
-    bool Reachable(const std::string& name);
-
-    void Click(const ScriptLine& c);
+    void Press(const ScriptLine& c);
     void Answer(const ScriptLine& c);
     void Tick(const ScriptLine& c);
-    void Key(const ScriptLine& c);
-    void Select(const ScriptLine& c);
-    void Type(const ScriptLine& c);
     void Show(const ScriptLine& c);
     void State(const ScriptLine& c);
     void Page(const ScriptLine& c);
@@ -70,6 +61,7 @@ private:
     void WriteShot(QWidget* widget, const std::string& name);
 
     ui::GameWindow& form_;
+    ui::WindowHands hands_;
     ScriptDialogs& dialogs_;
     std::ostream& out_;
     std::ostream& err_;
