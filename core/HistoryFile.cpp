@@ -19,7 +19,6 @@ constexpr std::array<std::string_view, 12> FirstReasons = {
     "jobs", "rent", "penalty",   "publicity", "machine", "repair",
     "sale", "foil", "foil-back", "promotion", "start",   "ctrl-f9",
 };
-constexpr std::size_t FirstHeaderBytes = 8 + 4 + 8 + 4 + 4; // tag, size, hash, start, count
 
 // Since then: a version word, and the reasons named in the file.
 constexpr std::array<uint8_t, 8> Tag = {'R', 'L', 'P', 'H', 'I', 'S', 'T', 'V'};
@@ -149,28 +148,39 @@ struct FileDays {
     bool first = false; // the first format
 };
 
+// The save it belongs to, the starting balance and the count of ended days.
+uint32_t ReadHeader(Reader& r, HistoryImage& image) {
+    image.Save.Size = r.U32();
+    image.Save.Hash = r.U64();
+    image.Start = r.I32();
+    const uint32_t count = r.U32();
+    if (count > Ledger::MaxDays)
+        Refuse("too many days");
+    return count;
+}
+
+// The ended days, the day in progress and the check. The size follows from the
+// count: nothing missing, nothing after.
+void ReadDays(Reader& r, const std::vector<uint8_t>& bytes, uint32_t count, std::size_t reasons,
+              HistoryImage& image) {
+    if (bytes.size() != r.At() + DayBytes(reasons) * (std::size_t{count} + 1) + CheckBytes)
+        Refuse("wrong size");
+    for (uint32_t i = 0; i < count; ++i)
+        image.Days.push_back(ReadDay(r, reasons));
+    image.Running = ReadDay(r, reasons);
+    const uint64_t check = Fnv1a(bytes.data(), r.At());
+    if (r.U64() != check)
+        Refuse("damaged");
+}
+
 FileDays ReadFirstFormat(const std::vector<uint8_t>& bytes) {
     Reader r(bytes);
     r.Skip(FirstTag.size());
     FileDays f;
     f.first = true;
     f.reasons.assign(FirstReasons.begin(), FirstReasons.end());
-    f.image.Save.Size = r.U32();
-    f.image.Save.Hash = r.U64();
-    f.image.Start = r.I32();
-    const uint32_t count = r.U32();
-    if (count > Ledger::MaxDays)
-        Refuse("too many days");
-    // The size follows from the count: nothing missing, nothing after.
-    if (bytes.size() !=
-        FirstHeaderBytes + DayBytes(FirstReasons.size()) * (std::size_t{count} + 1) + CheckBytes)
-        Refuse("wrong size");
-    for (uint32_t i = 0; i < count; ++i)
-        f.image.Days.push_back(ReadDay(r, FirstReasons.size()));
-    f.image.Running = ReadDay(r, FirstReasons.size());
-    const uint64_t check = Fnv1a(bytes.data(), r.At());
-    if (r.U64() != check)
-        Refuse("damaged");
+    const uint32_t count = ReadHeader(r, f.image);
+    ReadDays(r, bytes, count, FirstReasons.size(), f.image);
     return f;
 }
 
@@ -189,12 +199,7 @@ FileDays ReadFile(const std::vector<uint8_t>& bytes) {
     if (version < Version)
         Refuse("unknown version");
     FileDays f;
-    f.image.Save.Size = r.U32();
-    f.image.Save.Hash = r.U64();
-    f.image.Start = r.I32();
-    const uint32_t count = r.U32();
-    if (count > Ledger::MaxDays)
-        Refuse("too many days");
+    const uint32_t count = ReadHeader(r, f.image);
     const uint32_t reasons = r.U32();
     if (reasons == 0 || reasons > MaxFileReasons)
         Refuse("wrong count of reasons");
@@ -206,14 +211,7 @@ FileDays ReadFile(const std::vector<uint8_t>& bytes) {
             Refuse("a reason named twice");
         f.reasons.push_back(std::move(name));
     }
-    if (bytes.size() != r.At() + DayBytes(reasons) * (std::size_t{count} + 1) + CheckBytes)
-        Refuse("wrong size");
-    for (uint32_t i = 0; i < count; ++i)
-        f.image.Days.push_back(ReadDay(r, reasons));
-    f.image.Running = ReadDay(r, reasons);
-    const uint64_t check = Fnv1a(bytes.data(), r.At());
-    if (r.U64() != check)
-        Refuse("damaged");
+    ReadDays(r, bytes, count, reasons, f.image);
     return f;
 }
 
