@@ -863,6 +863,24 @@ CASES.update({
 NEEDS_TOOLS |= {"chart-window-beside", "chart-window-elsewhere"}
 
 
+def run_case(desktop, game, play):
+    """Runs play(); on a failure prints it with the end of the game's log and of the
+    desktop's (X server, window manager). Returns the exit status."""
+    try:
+        play()
+    except Failure as failure:
+        game.stop()
+        desktop.close()
+        print("FAILED: %s" % failure, file=sys.stderr)
+        for log in [game.log_file()] + desktop.logs:
+            print("--- %s (its end)\n%s" % (log, tail(log)), file=sys.stderr)
+        return 1
+    finally:
+        game.stop()
+        desktop.close()
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--game", required=True, help="the game folder (build/bin)")
@@ -884,7 +902,7 @@ def main():
     desktop = Desktop(args.work)
     game = Game(desktop, os.path.abspath(args.game), os.path.abspath(args.work))
     game.build = args.build and os.path.abspath(args.build)
-    try:
+    def play():
         desktop.begin(size, args.wm)
         if args.case in NEEDS_TOOLS:
             if not args.centres or not args.scenario_tool:
@@ -892,17 +910,7 @@ def main():
             case(desktop, game, args)
         else:
             case(desktop, game)
-    except Failure as failure:
-        game.stop()
-        desktop.close()
-        print("FAILED: %s" % failure, file=sys.stderr)
-        for log in [game.log_file()] + desktop.logs:
-            print("--- %s (its end)\n%s" % (log, tail(log)), file=sys.stderr)
-        return 1
-    finally:
-        game.stop()
-        desktop.close()
-    return 0
+    return run_case(desktop, game, play)
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -260,20 +260,10 @@ def main():
     os.makedirs(args.work)
     desktop = dt.Desktop(args.work)
     game = dt.Game(desktop, os.path.abspath(args.game), os.path.abspath(args.work))
-    try:
+    def play():
         desktop.begin("1280x1024", "openbox")
         CASES[args.case](desktop, game, args)
-    except Failure as failure:
-        game.stop()
-        desktop.close()
-        print("FAILED: %s" % failure, file=sys.stderr)
-        for log in [game.log_file()] + desktop.logs:
-            print("--- %s (its end)\n%s" % (log, dt.tail(log)), file=sys.stderr)
-        return 1
-    finally:
-        game.stop()
-        desktop.close()
-    return 0
+    return dt.run_case(desktop, game, play)
 
 
 if __name__ == "__main__":
