@@ -241,7 +241,23 @@ def continue_killed(desktop, game, args):
     game.stop()
 
 
-CASES = {"watch": watch, "take-over": take_over, "continue-killed": continue_killed}
+def continue_nothing(desktop, game, args):
+    """--continue with no recording says so in a box; then a new game starts and is
+    played and recorded as usual."""
+    player = Player(args, desktop, game, ["ColorButton54"])
+    player.begin("--continue")
+    game.dismiss_box()             # "There is no game to continue: ..."
+    work = os.path.dirname(game.folder)
+    expect("recordings before the first action", len(recordings(work)), 1)
+    player.click("ColorButton54")  # CONTINUE into the new game
+    expect("the click in the new game's recording",
+           "click ColorButton54" in open(newest_script(work)).read(), True)
+    print("ok: nothing to continue, and the new game took a click")
+    game.stop()
+
+
+CASES = {"watch": watch, "take-over": take_over, "continue-killed": continue_killed,
+         "continue-nothing": continue_nothing}
 
 
 def main():
