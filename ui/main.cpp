@@ -27,20 +27,74 @@
 namespace {
 
 using namespace rollopack;
+using namespace rollopack::ui;
 
 // A recording to watch, read and checked whole before any window.
 struct Watched {
     QString path;
     std::unique_ptr<replay::RecordingReader> source;
     std::vector<replay::ReplayLine> lines;
+    QString cannotContinue; // --continue: why there is nothing to continue
 };
+
+// Reads the recording the request names. A recording --replay cannot read ends
+// the program with one line (its status returned); --continue says why in a box
+// and plays a new game instead.
+std::optional<int> OpenWatched(const ReplayRequest& request, const QString& recordings,
+                               Watched& watched) {
+    watched.path = request.continueGame ? NewestRecording(recordings)
+                                        : QString::fromStdString(request.recording);
+    if (watched.path.isEmpty()) {
+        watched.cannotContinue =
+            QStringLiteral("There is no game to continue: no game has been recorded yet.");
+        return std::nullopt;
+    }
+    try {
+        watched.source = std::make_unique<replay::RecordingReader>(
+            QFile::encodeName(watched.path).toStdString());
+        watched.lines = replay::ReadReplayLines(watched.source->Script());
+    } catch (const replay::Unreadable& e) {
+        std::cerr << "rollopack: " << watched.path.toStdString() << ": " << e.what() << "\n";
+        if (!request.continueGame)
+            return 2;
+        watched.cannotContinue = QStringLiteral("The last game cannot be continued: %1")
+                                     .arg(QString::fromStdString(e.what()));
+        watched.source.reset();
+    }
+    return std::nullopt;
+}
+
+// The replay plays in a folder of its own, so that its LOAD and SAVE never touch
+// the player's save file, from the recording's seed, the clock and the boxes in
+// its hands. False when there is no folder to play in.
+bool PrepareReplay(const Watched& watched, const QString& own, WindowOptions& options,
+                   ReplayDialogs& dialogs) {
+    if (own.isEmpty() || !QDir().mkpath(own))
+        return false;
+    for (const char* name : {"rlp.sav", "rlp.his"})
+        QFile::remove(QDir(own).filePath(QString::fromLatin1(name)));
+    options.saveFile = QDir(own).filePath(QStringLiteral("rlp.sav"));
+    try {
+        if (const auto seed = replay::LeadingSeed(watched.source->Script()))
+            options.seed = *seed;
+    } catch (const replay::Unreadable&) {
+    }
+    options.firing = QtClock::Firing::Manual;
+    options.dialogs = &dialogs;
+    return true;
+}
+
+void TellNothingToContinue(GameWindow& form, const QString& why) {
+    QTimer::singleShot(0, &form, [&form, why] {
+        MakeBox(QMessageBox::Information, why, QMessageBox::Ok, &form)->exec();
+    });
+}
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (const auto status = rollopack::ui::AnswerInfoOption(argc, argv, std::cout))
+    if (const auto status = AnswerInfoOption(argc, argv, std::cout))
         return *status;
-    using namespace rollopack::ui;
     std::string optionError;
     const std::optional<ReplayRequest> request = TakeReplayOptions(argc, argv, optionError);
     if (!optionError.empty()) {
@@ -50,63 +104,29 @@ int main(int argc, char* argv[]) {
     const QString stateHome = qEnvironmentVariable("XDG_STATE_HOME");
     const QString home = qEnvironmentVariable("HOME");
     const QString recordings = RecordingsFolder(stateHome, home);
-    // A recording the game cannot read is refused here, in one line.
     Watched watched;
-    QString cannotContinue;
-    if (request) {
-        watched.path = request->continueGame ? NewestRecording(recordings)
-                                             : QString::fromStdString(request->recording);
-        if (watched.path.isEmpty()) {
-            cannotContinue = QStringLiteral("There is no game to continue: no game has been "
-                                            "recorded yet.");
-        } else {
-            try {
-                watched.source = std::make_unique<replay::RecordingReader>(
-                    QFile::encodeName(watched.path).toStdString());
-                watched.lines = replay::ReadReplayLines(watched.source->Script());
-            } catch (const replay::Unreadable& e) {
-                std::cerr << "rollopack: " << watched.path.toStdString() << ": " << e.what()
-                          << "\n";
-                if (!request->continueGame)
-                    return 2;
-                cannotContinue = QStringLiteral("The last game cannot be continued: %1")
-                                     .arg(QString::fromStdString(e.what()));
-                watched.source.reset();
-            }
-        }
-    }
+    if (request)
+        if (const auto status = OpenWatched(*request, recordings, watched))
+            return *status;
 
     // The layout is in pixels: no scaling with the screen's resolution setting.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
-    rollopack::ui::SetDesktopIdentity();
+    SetDesktopIdentity();
     WindowOptions options;
     const GameFolders folders = LocateGameFolders(QCoreApplication::applicationDirPath());
     options.appDir = folders.appDir;
     options.saveFile = folders.saveFile;
-    options.seed = rollopack::Random::ClockSeed();
+    options.seed = Random::ClockSeed();
     options.locale = QLocale();
     ReplayDialogs replayDialogs;
     std::shared_ptr<replay::HeldRecording> held;
     if (watched.source) {
-        // The replay plays in a folder of its own: its LOAD and SAVE never
-        // touch the player's save file.
-        const QString own = ReplayFolder(stateHome, home);
-        if (own.isEmpty() || !QDir().mkpath(own)) {
+        if (!PrepareReplay(watched, ReplayFolder(stateHome, home), options, replayDialogs)) {
             std::cerr << "rollopack: no folder to replay in (HOME is not set)\n";
             return 2;
         }
-        for (const char* name : {"rlp.sav", "rlp.his"})
-            QFile::remove(QDir(own).filePath(QString::fromLatin1(name)));
-        options.saveFile = QDir(own).filePath(QStringLiteral("rlp.sav"));
-        try {
-            if (const auto seed = replay::LeadingSeed(watched.source->Script()))
-                options.seed = *seed;
-        } catch (const replay::Unreadable&) {
-        }
-        options.firing = QtClock::Firing::Manual;
-        options.dialogs = &replayDialogs;
         // Recorded from its first line, kept in memory: written only when the
         // viewer takes over, as the recording that led here and what follows.
         held = std::make_shared<replay::HeldRecording>();
@@ -142,9 +162,7 @@ int main(int argc, char* argv[]) {
         player->Start(request->speed.value_or(request->continueGame ? replay::FastestSpeed()
                                                                     : replay::RealTimeSpeed()));
     }
-    if (!cannotContinue.isEmpty())
-        QTimer::singleShot(0, &form, [&form, cannotContinue] {
-            MakeBox(QMessageBox::Information, cannotContinue, QMessageBox::Ok, &form)->exec();
-        });
+    if (!watched.cannotContinue.isEmpty())
+        TellNothingToContinue(form, watched.cannotContinue);
     return app.exec();
 }
