@@ -525,12 +525,16 @@ class Player:
             closed += 1
         return closed
 
+    def script(self):
+        """The recording script the presses are judged by: the run's one recording."""
+        return recording_script(os.path.dirname(self.game.folder))
+
     def recorded(self, line):
         """How often the game has recorded the line (or the line with more words)."""
         try:
-            with open(recording_script(os.path.dirname(self.game.folder))) as f:
+            with open(self.script()) as f:
                 lines = f.read().splitlines()
-        except (Failure, OSError):
+        except (Failure, TypeError, OSError):
             return 0  # not begun yet, or just being made a folder
         return sum(1 for l in lines if l == line or l.startswith(line + " "))
 

@@ -67,13 +67,8 @@ class Player(dt.Player):
     """The harness's player, its presses judged by the newest recording: a take-over
     or --continue begins a second one beside the first."""
 
-    def recorded(self, line):
-        try:
-            with open(newest_script(os.path.dirname(self.game.folder))) as f:
-                lines = f.read().splitlines()
-        except (TypeError, OSError):
-            return 0  # not begun yet, or just being made a folder
-        return sum(1 for l in lines if l == line or l.startswith(line + " "))
+    def script(self):
+        return newest_script(os.path.dirname(self.game.folder))
 
 
 def driver(game, recording, folder, extra=""):
