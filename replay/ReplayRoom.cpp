@@ -70,9 +70,8 @@ ReplayRoom::ReplayRoom(const std::string& replays) {
     }
 }
 
+// Left for a look at the replay's save, until the next replay clears it.
 ReplayRoom::~ReplayRoom() {
-    std::error_code error;
-    fs::remove_all(path_, error);
     ::close(lock_);
 }
 

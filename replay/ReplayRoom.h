@@ -7,9 +7,8 @@ namespace rollopack::replay {
 
 // A folder of one replay's own for its save file and history, inside the
 // replays' folder: two replays at once never share a save, and none finds
-// what another left. It is locked while the replay runs and removed with the
-// object; the folders of replays that ended without removing theirs (a kill,
-// a power cut) are removed by the next one.
+// what another left. It is locked while the replay runs; the next replay
+// removes the folders of replays that have ended.
 class ReplayRoom {
 public:
     // Throws Unreadable ("cannot make a folder to replay in: PATH: why").
