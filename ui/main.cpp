@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <filesystem>
@@ -74,9 +75,15 @@ std::optional<int> OpenWatched(const ReplayRequest& request, const QString& reco
 // copy may go: only into the replay's own folder.
 std::optional<int> ReadCopies(const ReplayRequest& request, Watched& watched,
                               replay::CopyPolicy& copies, const std::string& room) {
+    // The game keeps copies only in a recording's folder: a script alone has
+    // none, so that it cannot name a neighbour file in a shared folder.
+    const bool folder = QFileInfo(watched.path).isDir();
     try {
         copies.read = replay::ReadCopiesFirst(
-            *watched.script, [&watched](const std::string& name, std::size_t maxBytes) {
+            *watched.script, [&watched, folder](const std::string& name, std::size_t maxBytes) {
+                if (!folder)
+                    throw replay::Unreadable("a script alone has no copies, not " + name +
+                                             ": a recording with copies is a folder");
                 return watched.source->ReadCopy(name, maxBytes);
             });
     } catch (const replay::Unreadable& e) {
