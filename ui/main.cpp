@@ -141,21 +141,9 @@ int main(int argc, char* argv[]) {
         if (const auto status = OpenWatched(*request, recordings, watched))
             return *status;
 
-    // The layout is in pixels: no scaling with the screen's resolution setting.
-    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    QApplication app(argc, argv);
-    SetDesktopIdentity();
-    WindowOptions options;
-    const GameFolders folders = LocateGameFolders(QCoreApplication::applicationDirPath());
-    options.appDir = folders.appDir;
-    options.saveFile = folders.saveFile;
-    options.seed = Random::ClockSeed();
-    options.locale = QLocale();
-    ReplayDialogs replayDialogs;
-    std::shared_ptr<replay::HeldRecording> held;
     std::unique_ptr<replay::ReplayRoom> room;
     replay::CopyPolicy copies;
+    // The replay's folder and copies, before any window.
     if (watched.source) {
         const QString replays = ReplayFolder(stateHome, home);
         try {
@@ -169,6 +157,19 @@ int main(int argc, char* argv[]) {
         if (const auto status = ReadCopies(*request, watched, copies, room->Path()))
             return *status;
     }
+    // The layout is in pixels: no scaling with the screen's resolution setting.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication app(argc, argv);
+    SetDesktopIdentity();
+    WindowOptions options;
+    const GameFolders folders = LocateGameFolders(QCoreApplication::applicationDirPath());
+    options.appDir = folders.appDir;
+    options.saveFile = folders.saveFile;
+    options.seed = Random::ClockSeed();
+    options.locale = QLocale();
+    ReplayDialogs replayDialogs;
+    std::shared_ptr<replay::HeldRecording> held;
     if (watched.source) {
         PrepareReplay(watched, *room, options, replayDialogs);
         // Recorded from its first line, kept in memory: written only when the
