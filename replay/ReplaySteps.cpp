@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "replay/ReplaySteps.h"
 
+#include "replay/VisibleText.h"
+
 #include <algorithm>
 #include <sstream>
 #include <utility>
@@ -32,7 +34,7 @@ std::vector<ReplayLine> ReadReplayLines(const std::string& script) {
             lines.push_back({number, std::move(line)});
         } catch (const Unreadable& e) {
             throw Unreadable("line " + std::to_string(number) + ": " + e.what() + ": " +
-                             text.substr(0, 80));
+                             Visible(text, 80));
         }
     }
     return lines;

@@ -55,7 +55,22 @@ std::optional<long long> Number(const std::string& text) {
     return ParseWhole<long long>(text);
 }
 
+// Characters of UTF-8 text: bytes that begin one.
+std::size_t Chars(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char ch) {
+        return (static_cast<unsigned char>(ch) & 0xc0) != 0x80;
+    }));
+}
+
+const std::string& Named(const std::string& name) {
+    if (Chars(name) > MaxNameChars)
+        throw Unreadable("expected a name of at most " + std::to_string(MaxNameChars) +
+                         " characters");
+    return name;
+}
+
 std::string ControlName(const std::string& name) {
+    Named(name);
     if (name.empty() || name.find(' ') != std::string::npos)
         throw Unreadable("expected a control name");
     return name;
@@ -80,7 +95,7 @@ bool IsCatalogField(const std::string& args, std::string& index, std::string& fi
 }
 
 void ParseState(const std::string& args, ScriptLine& c) {
-    c.name = args;
+    c.name = Named(args);
     std::string index;
     std::string field;
     if (args == "Difficulty" || args == "ItemCount" || !IsCatalogField(args, index, field))
@@ -213,19 +228,22 @@ ScriptLine ParseScriptLine(const std::string& line) {
         // The key's text ("ctrl+F9") is read by the window's key sequence parser.
         if (args.empty())
             throw Unreadable("expected a key");
-        c.name = args;
+        c.name = Named(args);
         break;
     case Command::Select: {
         const auto [name, number] = FirstWord(args);
         c.name = ControlName(name);
         // Checked against the list by the driver, after the control.
-        c.text = Trimmed(number);
+        c.text = Named(Trimmed(number));
         c.number = Number(c.text);
         break;
     }
     case Command::Type: {
         const auto [name, text] = FirstWord(args);
         c.name = ControlName(name);
+        if (Chars(text) > MaxTypedChars)
+            throw Unreadable("expected a text of at most " + std::to_string(MaxTypedChars) +
+                             " characters");
         c.text = text;
         break;
     }
@@ -247,8 +265,8 @@ ScriptLine ParseScriptLine(const std::string& line) {
     }
     case Command::File: {
         const auto [target, name] = FirstWord(args);
-        c.name = target;
-        c.text = Trimmed(name);
+        c.name = Named(target);
+        c.text = Named(Trimmed(name));
         if (target.empty() || c.text.empty())
             throw Unreadable("expected a game file and the name of its copy");
         if (!IsCopyName(c.text))
@@ -264,7 +282,7 @@ ScriptLine ParseScriptLine(const std::string& line) {
     case Command::ShotChart:
         if (args.empty())
             throw Unreadable("expected a file name");
-        c.name = args;
+        c.name = Named(args);
         break;
     }
     return c;
@@ -310,7 +328,7 @@ bool IsCopyName(const std::string& name) {
 
 const std::string& RecordingHeader() {
     static const std::string header =
-        "# A game of Rollopack; play it again with: rollopack-script FILE";
+        "# A game of Rollopack; play it again with: rollopack --replay FILE";
     return header;
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/FileIo.h"
 #include "game/PlayerActions.h"
+#include "replay/VisibleText.h"
 #include "ui/GameFolders.h"
 #include "ui/GameWindow.h"
 #include "ui/QtDialogs.h"
@@ -184,8 +185,8 @@ void ReplayPlayer::End() {
     if (stopped_.isEmpty())
         std::cerr << "replay: finished at line " << cursor_.Line() << std::endl;
     else
-        std::cerr << "replay: stopped at line " << cursor_.Line() << ": " << stopped_.toStdString()
-                  << std::endl;
+        std::cerr << "replay: stopped at line " << cursor_.Line() << ": "
+                  << replay::Visible(stopped_.toStdString(), replay::MessageChars) << std::endl;
     emit changed();
     if (takeOverAtEnd_)
         HandOver();

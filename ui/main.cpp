@@ -2,6 +2,7 @@
 #include "core/Random.h"
 #include "replay/RecordingFiles.h"
 #include "replay/ReplaySteps.h"
+#include "replay/VisibleText.h"
 #include "ui/GameFolders.h"
 #include "ui/GameWindow.h"
 #include "ui/ProgramIdentity.h"
@@ -54,11 +55,15 @@ std::optional<int> OpenWatched(const ReplayRequest& request, const QString& reco
             QFile::encodeName(watched.path).toStdString());
         watched.lines = replay::ReadReplayLines(watched.source->Script());
     } catch (const replay::Unreadable& e) {
-        std::cerr << "rollopack: " << watched.path.toStdString() << ": " << e.what() << "\n";
+        const std::string why = replay::Visible(e.what(), replay::MessageChars);
+        std::cerr << "rollopack: "
+                  << replay::Visible(QFile::encodeName(watched.path).toStdString(),
+                                     replay::QuotedChars)
+                  << ": " << why << "\n";
         if (!request.continueGame)
             return 2;
         watched.cannotContinue = QStringLiteral("The last game cannot be continued: %1")
-                                     .arg(QString::fromStdString(e.what()));
+                                     .arg(QString::fromStdString(why));
         watched.source.reset();
     }
     return std::nullopt;

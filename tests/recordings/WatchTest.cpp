@@ -68,6 +68,13 @@ TEST(ReplayCursorTest, EachTickIsAStepAndLooksArePassedOver) {
               "2:click ColorButton54;4:tick 1;4:tick 1;4:tick 1;7:key ctrl+F9;");
 }
 
+// Recordings made before the header named the installed game's command.
+TEST(ReplayCursorTest, ARecordingWithTheOldHeaderStillPlays) {
+    EXPECT_EQ(Steps("# A game of Rollopack; play it again with: rollopack-script FILE\n"
+                    "seed 1\nclick ColorButton54\n"),
+              "3:click ColorButton54;");
+}
+
 TEST(ReplayCursorTest, TheRestOfATickLineIsPassedOverWhenTheClockGoesOff) {
     ReplayCursor cursor(replay::ReadReplayLines("tick 5\nclick ColorButton53\n"));
     cursor.Next();

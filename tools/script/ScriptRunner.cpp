@@ -6,6 +6,7 @@
 #include "core/StateText.h"
 #include "game/PlayerActions.h"
 #include "replay/RecordingFiles.h"
+#include "replay/VisibleText.h"
 #include "tools/script/ControlState.h"
 #include "tools/script/ScriptDialogs.h"
 #include "ui/BalanceChartWindow.h"
@@ -39,14 +40,15 @@ int ScriptRunner::Run(const LineSource& next) {
         const std::string line = replay::Trimmed(raw);
         if (replay::IsCommentOrBlank(line))
             continue;
-        out_ << "> " << line << std::endl;
+        out_ << "> " << replay::Visible(line, replay::ShownLineChars) << std::endl;
         try {
             RunCommand(replay::ParseScriptLine(line));
             ++commands_;
         } catch (const Unreadable& e) {
             out_.flush();
-            err_ << "rollopack-script: line " << lineNumber << ": " << e.what() << ": " << line
-                 << std::endl;
+            err_ << "rollopack-script: line " << lineNumber << ": "
+                 << replay::Visible(e.what(), replay::MessageChars) << ": "
+                 << replay::Visible(line, replay::QuotedChars) << std::endl;
             return 2;
         }
         // Posted work only: no timer may fire, so that nothing moves by itself.
@@ -213,11 +215,13 @@ void ScriptRunner::WriteShot(QWidget* widget, const std::string& name) {
 }
 
 // One line a day, oldest first: the day, its end balance, then each reason that
-// moved the balance that day with its sum.
+// moved the balance that day with its sum; last the day in progress, as the
+// chart's "today", so that a game that ends bankrupt shows its last money.
 void ScriptRunner::Chart(const ScriptLine&) {
     const GameContext& game = form_.engine().Context();
     for (const Ledger::Day& day : game.ledger.Days())
         out_ << DayRow(day, game.separator) << std::endl;
+    out_ << TodayRow(game.ledger, game.separator) << std::endl;
 }
 
 // The chart window's picture; it opens as a click on the balance would open it.

@@ -3,6 +3,7 @@
 #include "core/Random.h"
 #include "replay/RecordingFiles.h"
 #include "replay/ScriptLine.h"
+#include "replay/VisibleText.h"
 #include "tools/script/ScriptDialogs.h"
 #include "tools/script/ScriptRunner.h"
 #include "ui/ControlLog.h"
@@ -93,7 +94,8 @@ int main(int argc, char* argv[]) {
             recording = std::make_unique<replay::RecordingReader>(args->script);
         }
     } catch (const replay::Unreadable& e) {
-        std::cerr << "rollopack-script: " << e.what() << "\n";
+        std::cerr << "rollopack-script: " << replay::Visible(e.what(), replay::MessageChars)
+                  << "\n";
         return 2;
     }
     // `seed N` as the first command seeds the game before its new game.
