@@ -59,15 +59,19 @@ public:
         EXPECT_GE(::inotify_add_watch(inotify_, dir.constData(), IN_OPEN), 0);
         QDir::setCurrent(folder_.path());
         // Should the game open the FIFO to read, it would wait for a writer for
-        // good: at a bound no passing run comes near, the watchdog opens the
-        // other end, so that the test goes on and fails on the open it saw.
+        // good: past a bound no passing run comes near, the watchdog opens the
+        // other end for each such wait, so that the test goes on and fails on
+        // the opens it saw.
         watchdog_ = std::thread([this] {
             std::unique_lock lock(mutex_);
-            if (!done_.wait_for(lock, std::chrono::seconds(60), [this] { return finished_; })) {
+            auto finished = [this] { return finished_; };
+            if (done_.wait_for(lock, std::chrono::seconds(30), finished))
+                return;
+            do {
                 const int fd = ::open(fifo_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
                 if (fd >= 0)
                     ::close(fd);
-            }
+            } while (!done_.wait_for(lock, std::chrono::milliseconds(50), finished));
         });
     }
 
