@@ -62,11 +62,16 @@ std::size_t Chars(const std::string& text) {
     }));
 }
 
-const std::string& Named(const std::string& name) {
-    if (Chars(name) > MaxNameChars)
-        throw Unreadable("expected a name of at most " + std::to_string(MaxNameChars) +
+// The text, if it has at most max characters; `what` names it in the refusal.
+const std::string& Within(const std::string& text, std::size_t max, const char* what) {
+    if (Chars(text) > max)
+        throw Unreadable(std::string("expected ") + what + " of at most " + std::to_string(max) +
                          " characters");
-    return name;
+    return text;
+}
+
+const std::string& Named(const std::string& name) {
+    return Within(name, MaxNameChars, "a name");
 }
 
 std::string ControlName(const std::string& name) {
@@ -234,17 +239,14 @@ ScriptLine ParseScriptLine(const std::string& line) {
         const auto [name, number] = FirstWord(args);
         c.name = ControlName(name);
         // Checked against the list by the driver, after the control.
-        c.text = Named(Trimmed(number));
+        c.text = Within(Trimmed(number), MaxNameChars, "a line number");
         c.number = Number(c.text);
         break;
     }
     case Command::Type: {
         const auto [name, text] = FirstWord(args);
         c.name = ControlName(name);
-        if (Chars(text) > MaxTypedChars)
-            throw Unreadable("expected a text of at most " + std::to_string(MaxTypedChars) +
-                             " characters");
-        c.text = text;
+        c.text = Within(text, MaxTypedChars, "a text");
         break;
     }
     case Command::State:
