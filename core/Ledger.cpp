@@ -4,6 +4,7 @@
 #include "core/FormatAmount.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace rollopack {
 
@@ -63,6 +64,13 @@ int64_t Ledger::Balance() const {
     return Added(running_.Balance, Total(running_.Sum));
 }
 
+Ledger::Day Ledger::Today() const {
+    Day today = running_;
+    today.Balance = static_cast<int32_t>(std::clamp<int64_t>(
+        Balance(), std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return today;
+}
+
 bool Ledger::Empty() const {
     if (!days_.empty())
         return false;
@@ -92,13 +100,25 @@ bool Ledger::Valid(int32_t start, const std::deque<Day>& days, const Day& runnin
     return SumsInRange(running.Sum) && running.Balance == before;
 }
 
-std::string DayRow(const Ledger::Day& day, const std::string& separator) {
-    std::string row =
-        "day " + std::to_string(day.Number) + " balance " + FormatAmount(day.Balance, 0, separator);
+namespace {
+
+std::string Row(const char* word, const Ledger::Day& day, const std::string& separator) {
+    std::string row = std::string(word) + ' ' + std::to_string(day.Number) + " balance " +
+                      FormatAmount(day.Balance, 0, separator);
     for (const Reason reason : Reason::All())
         if (day[reason] != 0)
             row += ' ' + std::string(reason.Name()) + ' ' + FormatAmount(day[reason], 0, separator);
     return row;
+}
+
+} // namespace
+
+std::string DayRow(const Ledger::Day& day, const std::string& separator) {
+    return Row("day", day, separator);
+}
+
+std::string TodayRow(const Ledger& ledger, const std::string& separator) {
+    return Row("today", ledger.Today(), separator);
 }
 
 } // namespace rollopack

@@ -130,6 +130,9 @@ public:
     // The balance before the oldest day kept: 0 until the oldest days make room.
     int32_t StartBalance() const { return start_; }
     const Day& Running() const { return running_; }
+    // The running day with the balance it has now, within the game's range:
+    // the chart's "today".
+    Day Today() const;
     // The balance the history arrives at now.
     int64_t Balance() const;
     // True while nothing but the start has happened since Begin.
@@ -157,5 +160,8 @@ private:
 // "day 12 balance 10,990 jobs 485 rent -800" (each reason that moved the
 // balance that day, in the table's order, in the game's amount format).
 std::string DayRow(const Ledger::Day& day, const std::string& separator);
+// The day in progress in the same form, with its balance now:
+// "today 15 balance 4,794 jobs 485".
+std::string TodayRow(const Ledger& ledger, const std::string& separator);
 
 } // namespace rollopack

@@ -54,7 +54,27 @@ std::optional<long long> Number(const std::string& text) {
     return ParseWhole<long long>(text);
 }
 
+// Characters of UTF-8 text: bytes that begin one.
+std::size_t Chars(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char ch) {
+        return (static_cast<unsigned char>(ch) & 0xc0) != 0x80;
+    }));
+}
+
+// The text, if it has at most max characters; `what` names it in the refusal.
+const std::string& Within(const std::string& text, std::size_t max, const char* what) {
+    if (Chars(text) > max)
+        throw Unreadable(std::string("expected ") + what + " of at most " + std::to_string(max) +
+                         " characters");
+    return text;
+}
+
+const std::string& Named(const std::string& name) {
+    return Within(name, MaxNameChars, "a name");
+}
+
 std::string ControlName(const std::string& name) {
+    Named(name);
     if (name.empty() || name.find(' ') != std::string::npos)
         throw Unreadable("expected a control name");
     return name;
@@ -79,7 +99,7 @@ bool IsCatalogField(const std::string& args, std::string& index, std::string& fi
 }
 
 void ParseState(const std::string& args, ScriptLine& c) {
-    c.name = args;
+    c.name = Named(args);
     std::string index;
     std::string field;
     if (args == "Difficulty" || args == "ItemCount" || !IsCatalogField(args, index, field))
@@ -212,20 +232,20 @@ ScriptLine ParseScriptLine(const std::string& line) {
         // The key's text ("ctrl+F9") is read by the window's key sequence parser.
         if (args.empty())
             throw Unreadable("expected a key");
-        c.name = args;
+        c.name = Named(args);
         break;
     case Command::Select: {
         const auto [name, number] = FirstWord(args);
         c.name = ControlName(name);
         // Checked against the list by the driver, after the control.
-        c.text = Trimmed(number);
+        c.text = Within(Trimmed(number), MaxNameChars, "a line number");
         c.number = Number(c.text);
         break;
     }
     case Command::Type: {
         const auto [name, text] = FirstWord(args);
         c.name = ControlName(name);
-        c.text = text;
+        c.text = Within(text, MaxTypedChars, "a text");
         break;
     }
     case Command::State:
@@ -246,8 +266,8 @@ ScriptLine ParseScriptLine(const std::string& line) {
     }
     case Command::File: {
         const auto [target, name] = FirstWord(args);
-        c.name = target;
-        c.text = Trimmed(name);
+        c.name = Named(target);
+        c.text = Named(Trimmed(name));
         if (target.empty() || c.text.empty())
             throw Unreadable("expected a game file and the name of its copy");
         if (!IsCopyName(c.text))
@@ -263,7 +283,7 @@ ScriptLine ParseScriptLine(const std::string& line) {
     case Command::ShotChart:
         if (args.empty())
             throw Unreadable("expected a file name");
-        c.name = args;
+        c.name = Named(args);
         break;
     }
     return c;
@@ -291,7 +311,7 @@ bool IsCopyName(const std::string& name) {
 
 const std::string& RecordingHeader() {
     static const std::string header =
-        "# A game of Rollopack; play it again with: rollopack-script FILE";
+        "# A game of Rollopack; play it again with: rollopack --replay FILE";
     return header;
 }
 

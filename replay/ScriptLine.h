@@ -3,6 +3,7 @@
 
 #include "core/Errors.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,6 +52,12 @@ struct ScriptLine {
     bool operator==(const ScriptLine&) const = default;
 };
 
+// The longest name a line may give (control, key, game value, shot, game file,
+// copy) and the longest text `type` may set, in characters: far beyond any the
+// game has, so that a stranger's line never makes a name of a file's size.
+inline constexpr std::size_t MaxNameChars = 200;
+inline constexpr std::size_t MaxTypedChars = 1000;
+
 // The lines the recorder writes.
 ScriptLine ClickLine(const std::string& control);
 ScriptLine SelectLine(const std::string& list, int32_t line);
@@ -77,7 +84,8 @@ std::string Trimmed(const std::string& s);
 // folder, no "..", no hidden name, printable.
 bool IsCopyName(const std::string& name);
 
-// The first line of every recording, a comment that says how to play it.
+// The first line of every recording, a comment that says how to watch it
+// again. Older recordings named the driver there; a comment all the same.
 const std::string& RecordingHeader();
 
 } // namespace rollopack::replay

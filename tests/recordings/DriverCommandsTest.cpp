@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include <sys/stat.h>
@@ -227,6 +228,41 @@ const ScriptRefusal ScriptRefusals[] = {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, DriverScriptRefusalTest, ::testing::ValuesIn(ScriptRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Whether a line holds a character a terminal acts on rather than shows.
+bool HasControlCharacter(const std::string& line) {
+    return std::any_of(line.begin(), line.end(), [](char ch) {
+        const auto u = static_cast<unsigned char>(ch);
+        return u < 0x20 || u == 0x7f;
+    });
+}
+
+// A stranger's line of a terminal's control sequences and a name of megabytes:
+// its echo and its refusal are one bounded line each, every control character
+// made visible.
+TEST(DriverCommandsTest, AHostileLineIsPrintedAsOneBoundedVisibleLine) {
+    GameFolder game;
+    QTemporaryDir recording;
+    const DriverRun run =
+        Play(game, recording.path(),
+             "click \x1b]0;owned\a\x1b[31m\r" + std::string(15'000'000, 'N') + "\n");
+    EXPECT_EQ(run.status, 2) << run.err.substr(0, 500);
+    const std::string err = WithoutQtNotes(run.err);
+    ASSERT_EQ(Lines(err), 1) << err.substr(0, 500);
+    EXPECT_TRUE(err.starts_with("rollopack-script: line 1: expected a name of at most 200 "
+                                "characters: click \\x1b]0;owned\\x07\\x1b[31m\\x0dNNN"))
+        << err.substr(0, 500);
+    EXPECT_TRUE(err.ends_with("N...\n")) << err;
+    EXPECT_LE(err.size(), 1000u);
+    EXPECT_FALSE(HasControlCharacter(err.substr(0, err.size() - 1))) << err;
+    ASSERT_EQ(Lines(run.out), 1) << run.out.substr(0, 500);
+    EXPECT_TRUE(run.out.starts_with("> click \\x1b]0;owned\\x07\\x1b[31m\\x0dNNN"))
+        << run.out.substr(0, 500);
+    EXPECT_LE(run.out.size(), 2000u);
+    EXPECT_FALSE(HasControlCharacter(run.out.substr(0, run.out.size() - 1))) << run.out;
+    // Nor does any other line the driver printed carry them.
+    EXPECT_EQ(run.err.find_first_of("\x1b\a\r"), std::string::npos);
+}
 
 // A shot replaces whatever lies at its name in the game folder, a link too,
 // and never writes where the link points.

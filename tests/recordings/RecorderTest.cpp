@@ -23,7 +23,7 @@ namespace {
 using replay::GameRecorder;
 using replay::ParseScriptLine;
 
-const std::string Header = "# A game of Rollopack; play it again with: rollopack-script FILE\n";
+const std::string Header = "# A game of Rollopack; play it again with: rollopack --replay FILE\n";
 
 std::string Joined(const std::vector<std::string>& chunks) {
     std::string all;

@@ -89,6 +89,69 @@ TEST(ScriptLineTest, CopyNamesArePlainFileNamesOfTheRecording) {
         EXPECT_FALSE(IsCopyName(bad)) << bad;
 }
 
+// A stranger's line cannot make a name or a text of a file's size.
+struct TooLong {
+    const char* name;
+    std::string line;
+    const char* why;
+};
+
+void PrintTo(const TooLong& c, std::ostream* out) {
+    *out << c.name;
+}
+
+std::string Euros(std::size_t count) {
+    std::string s;
+    for (std::size_t i = 0; i < count; ++i)
+        s += "\xe2\x82\xac";
+    return s;
+}
+
+const std::string LongName(MaxNameChars + 1, 'N');
+const std::string LongestName(MaxNameChars, 'N');
+const char* const NameWhy = "expected a name of at most 200 characters";
+
+const TooLong TooLongLines[] = {
+    {"ClickedControl", "click " + LongName, NameWhy},
+    {"ShownControl", "show " + LongName, NameWhy},
+    {"Key", "key " + LongName, NameWhy},
+    {"SelectedList", "select " + LongName + " 1", NameWhy},
+    {"SelectedLine", "select ListBox1 " + LongName,
+     "expected a line number of at most 200 characters"},
+    {"TypedCombo", "type " + LongName + " F500", NameWhy},
+    {"TypedText", "type ComboBox1 " + std::string(MaxTypedChars + 1, 't'),
+     "expected a text of at most 1000 characters"},
+    {"GameValue", "state " + LongName, NameWhy},
+    {"GameFile", "file " + LongName + " load-1.sav", NameWhy},
+    {"Copy", "file save/rlp.sav " + LongName, NameWhy},
+    {"Shot", "shot " + LongName, NameWhy},
+    {"ShotChart", "shot-chart " + LongName, NameWhy},
+    {"NameOfManyByteCharacters", "click " + Euros(MaxNameChars + 1), NameWhy},
+};
+
+class TooLongLineTest : public ::testing::TestWithParam<TooLong> {};
+
+TEST_P(TooLongLineTest, IsRefusedWithItsBound) {
+    try {
+        ParseScriptLine(GetParam().line);
+        FAIL() << "read";
+    } catch (const Unreadable& e) {
+        EXPECT_STREQ(e.what(), GetParam().why);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TooLongLineTest, ::testing::ValuesIn(TooLongLines),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TooLongLineTest, NamesAndTextAtTheBoundAreRead) {
+    EXPECT_EQ(ParseScriptLine("click " + LongestName).name, LongestName);
+    EXPECT_EQ(ParseScriptLine("state " + LongestName).name, LongestName);
+    const std::string typed(MaxTypedChars, 't');
+    EXPECT_EQ(ParseScriptLine("type ComboBox1 " + typed).text, typed);
+    // Characters are counted, not bytes.
+    EXPECT_EQ(ParseScriptLine("shot " + Euros(MaxNameChars)).name, Euros(MaxNameChars));
+}
+
 } // namespace
 
 } // namespace rollopack::replay

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/script/ControlState.h"
 
+#include "replay/VisibleText.h"
 #include "ui/widgets/BevelPanel.h"
 #include "ui/widgets/BlinkLed.h"
 #include "ui/widgets/FrameAnimation.h"
@@ -25,8 +26,9 @@ namespace {
 
 using namespace rollopack::ui;
 
+// A combo box's text is what a script typed: shown as one visible line.
 std::string Quoted(const QString& text) {
-    return "\"" + text.toStdString() + "\"";
+    return "\"" + replay::Visible(text.toStdString(), replay::ShownLineChars) + "\"";
 }
 
 std::string Flag(bool on) {

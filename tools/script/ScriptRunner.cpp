@@ -5,6 +5,7 @@
 #include "core/StateText.h"
 #include "game/PlayerActions.h"
 #include "replay/RecordingFiles.h"
+#include "replay/VisibleText.h"
 #include "tools/script/ControlState.h"
 #include "tools/script/ScriptDialogs.h"
 #include "ui/chart/BalanceChartWindow.h"
@@ -31,8 +32,9 @@ int ScriptRunner::Run(replay::ScriptSource& source, replay::CopyReader copies) {
                 break;
         } catch (const Unreadable& e) {
             out_.flush();
-            err_ << "rollopack-script: line " << player.Line() << ": " << e.what() << ": "
-                 << player.LineText() << std::endl;
+            err_ << "rollopack-script: line " << player.Line() << ": "
+                 << replay::Visible(e.what(), replay::MessageChars) << ": "
+                 << replay::Visible(player.LineText(), replay::QuotedChars) << std::endl;
             status = 2;
             break;
         }
@@ -47,7 +49,7 @@ int ScriptRunner::Run(replay::ScriptSource& source, replay::CopyReader copies) {
 }
 
 void ScriptRunner::Begins(const std::string& text) {
-    out_ << "> " << text << std::endl;
+    out_ << "> " << replay::Visible(text, replay::ShownLineChars) << std::endl;
 }
 
 QWidget* ScriptRunner::Control(const std::string& name) const {
@@ -167,11 +169,13 @@ void ScriptRunner::WriteShot(QWidget* widget, const std::string& name) {
 }
 
 // One line a day, oldest first: the day, its end balance, then each reason that
-// moved the balance that day with its sum.
+// moved the balance that day with its sum; last the day in progress, as the
+// chart's "today", so that a game that ends bankrupt shows its last money.
 void ScriptRunner::Chart(const ScriptLine&) {
     const GameContext& game = form_.engine().Context();
     for (const Ledger::Day& day : game.ledger.Days())
         out_ << DayRow(day, game.separator) << std::endl;
+    out_ << TodayRow(game.ledger, game.separator) << std::endl;
 }
 
 // The chart window's picture; it opens as a click on the balance would open it.

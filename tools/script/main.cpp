@@ -4,6 +4,7 @@
 #include "replay/RecordingFiles.h"
 #include "replay/ScriptLine.h"
 #include "replay/ScriptText.h"
+#include "replay/VisibleText.h"
 #include "tools/script/ScriptDialogs.h"
 #include "tools/script/ScriptRunner.h"
 #include "ui/desktop/GameFolders.h"
@@ -101,7 +102,8 @@ int main(int argc, char* argv[]) {
                           << " is cut short; the lines before it play\n";
         }
     } catch (const replay::Unreadable& e) {
-        std::cerr << "rollopack-script: " << e.what() << "\n";
+        std::cerr << "rollopack-script: " << replay::Visible(e.what(), replay::MessageChars)
+                  << "\n";
         return 2;
     }
 

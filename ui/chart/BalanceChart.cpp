@@ -180,11 +180,7 @@ std::vector<LegendEntry> Legend(int width, int top) {
 ChartSnapshot SnapshotOf(const Ledger& ledger) {
     ChartSnapshot snapshot{
         ledger.StartBalance(), {ledger.Days().begin(), ledger.Days().end()}, true};
-    Ledger::Day today = ledger.Running();
-    today.Balance = static_cast<int32_t>(std::clamp<int64_t>(ledger.Balance(),
-                                                             std::numeric_limits<int32_t>::min(),
-                                                             std::numeric_limits<int32_t>::max()));
-    snapshot.days.push_back(today);
+    snapshot.days.push_back(ledger.Today());
     return snapshot;
 }
 

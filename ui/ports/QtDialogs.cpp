@@ -25,6 +25,9 @@ QFont BoxFont() {
 std::unique_ptr<QMessageBox> MakeBox(QMessageBox::Icon icon, const QString& text,
                                      QMessageBox::StandardButtons buttons, QWidget* window) {
     auto box = std::make_unique<QMessageBox>(icon, BoxTitle, text, buttons, window);
+    // The game's words, and in a replay words a stranger's recording may reach:
+    // never markup.
+    box->setTextFormat(Qt::PlainText);
     box->setFont(BoxFont());
     return box;
 }

@@ -12,7 +12,8 @@ class QWidget;
 namespace rollopack::ui {
 
 // A box of the game: its text in pixel sizes, like the pages, so that the
-// screen's font resolution does not enlarge it while the window stays put.
+// screen's font resolution does not enlarge it while the window stays put. Its
+// text is plain text, never markup.
 std::unique_ptr<QMessageBox> MakeBox(QMessageBox::Icon icon, const QString& text,
                                      QMessageBox::StandardButtons buttons, QWidget* window);
 

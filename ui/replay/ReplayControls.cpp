@@ -2,6 +2,7 @@
 #include "ui/replay/ReplayControls.h"
 
 #include "replay/ReplaySteps.h"
+#include "replay/VisibleText.h"
 #include "ui/replay/ReplayPlayer.h"
 #include "ui/window/GameWindow.h"
 
@@ -17,15 +18,34 @@
 
 namespace rollopack::ui {
 
+namespace {
+
+QLabel* PlainLabel(const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// Control characters made visible, and no longer than the window is wide.
+QString Shown(const QString& text, std::size_t maxChars = 120) {
+    return QString::fromStdString(replay::Visible(text.toStdString(), maxChars));
+}
+
+} // namespace
+
 ReplayControls::ReplayControls(GameWindow& form, ReplayPlayer& player, const QString& recording)
     : QWidget(&form, Qt::Tool), form_(form), player_(player) {
     setObjectName(QStringLiteral("ReplayControls"));
     setWindowTitle(QStringLiteral("Replay"));
     auto* layout = new QVBoxLayout(this);
-    what_ = new QLabel(tr("Replay of %1").arg(QFileInfo(recording).fileName()), this);
-    where_ = new QLabel(this);
+    // A recording is a stranger's file: its name and what it makes the game say
+    // are plain text, one bounded line.
+    what_ = PlainLabel(QStringLiteral("ReplayRecording"), this);
+    what_->setText(tr("Replay of %1").arg(Shown(QFileInfo(recording).fileName())));
+    where_ = PlainLabel(QStringLiteral("ReplayState"), this);
     layout->addWidget(what_);
-    box_ = new QLabel(this);
+    box_ = PlainLabel(QStringLiteral("ReplayLastBox"), this);
     layout->addWidget(where_);
     layout->addWidget(box_);
     auto* buttons = new QHBoxLayout;
@@ -55,8 +75,8 @@ void ReplayControls::Refresh() {
     const QString speed = QString::fromLatin1(replay::ReplaySpeeds()[player_.Speed()].label);
     QString state;
     if (player_.Ended())
-        state =
-            player_.Stopped().isEmpty() ? tr("finished") : tr("stopped: %1").arg(player_.Stopped());
+        state = player_.Stopped().isEmpty() ? tr("finished")
+                                            : tr("stopped: %1").arg(Shown(player_.Stopped()));
     else if (player_.Paused())
         state = tr("paused");
     else
@@ -69,7 +89,7 @@ void ReplayControls::Refresh() {
     box_->setText(player_.LastBox().isEmpty()
                       ? QString()
                       : tr("Last box: %1")
-                            .arg(fontMetrics().elidedText(player_.LastBox().simplified(),
+                            .arg(fontMetrics().elidedText(Shown(player_.LastBox().simplified()),
                                                           Qt::ElideRight, 360)));
     pause_->setText(player_.Paused() ? tr("Play (Space)") : tr("Pause (Space)"));
     pause_->setEnabled(!player_.Ended());

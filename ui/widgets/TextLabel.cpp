@@ -5,7 +5,10 @@
 
 namespace rollopack::ui {
 
-TextLabel::TextLabel(QWidget* parent) : QLabel(parent) {}
+TextLabel::TextLabel(QWidget* parent) : QLabel(parent) {
+    // The game's words, never markup, whatever reaches a label.
+    setTextFormat(Qt::PlainText);
+}
 
 void TextLabel::setAutoSize(bool on) {
     autoSize_ = on;
