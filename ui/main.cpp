@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Random.h"
 #include "replay/RecordingFiles.h"
+#include "replay/RecordingFolder.h"
 #include "replay/ReplaySteps.h"
 #include "ui/GameFolders.h"
 #include "ui/GameWindow.h"
 #include "ui/ProgramIdentity.h"
 #include "ui/QtDialogs.h"
-#include "ui/Recordings.h"
 #include "ui/ReplayControls.h"
 #include "ui/ReplayPlayer.h"
 
@@ -40,10 +40,20 @@ struct Watched {
 // Reads the recording the request names. A recording --replay cannot read ends
 // the program with one line (its status returned); --continue says why in a box
 // and plays a new game instead.
-std::optional<int> OpenWatched(const ReplayRequest& request, const QString& recordings,
+std::optional<int> OpenWatched(const ReplayRequest& request, const std::string& recordings,
                                Watched& watched) {
-    watched.path = request.continueGame ? NewestRecording(recordings)
-                                        : QString::fromStdString(request.recording);
+    if (request.continueGame) {
+        // A full disk or a kill can cut the newest short: the newest that reads
+        // whole is the game to continue. With none, the newest says why not.
+        std::string newest = replay::NewestWholeRecording(recordings);
+        if (!newest.empty())
+            std::cerr << "rollopack: continuing " << newest << "\n";
+        else
+            newest = replay::NewestRecording(recordings);
+        watched.path = QFile::decodeName(newest.c_str());
+    } else {
+        watched.path = QString::fromStdString(request.recording);
+    }
     if (watched.path.isEmpty()) {
         watched.cannotContinue =
             QStringLiteral("There is no game to continue: no game has been recorded yet.");
@@ -103,7 +113,8 @@ int main(int argc, char* argv[]) {
     }
     const QString stateHome = qEnvironmentVariable("XDG_STATE_HOME");
     const QString home = qEnvironmentVariable("HOME");
-    const QString recordings = RecordingsFolder(stateHome, home);
+    const std::string recordings =
+        QFile::encodeName(RecordingsFolder(stateHome, home)).toStdString();
     Watched watched;
     if (request)
         if (const auto status = OpenWatched(*request, recordings, watched))
@@ -134,7 +145,7 @@ int main(int argc, char* argv[]) {
     } else {
         // Every run is recorded, for a problem report; without a place to write
         // it the game plays unrecorded.
-        options.recording = RecordingFile::Start(recordings, QDateTime::currentDateTime());
+        options.recording = replay::RecordingFile::Start(recordings, replay::LocalTimeNow());
     }
     GameWindow form(options);
 #ifdef ROLLOPACK_QUIT_AFTER_FIRST_FRAME
@@ -151,7 +162,7 @@ int main(int argc, char* argv[]) {
         player->SetTakeOverAtEnd(request->continueGame);
         player->SetOnTakeOver([&form, &folders, &held, &recordings] {
             form.engine().SetSaveFile(folders.saveFile.toStdString());
-            held->Release(RecordingFile::Start(recordings, QDateTime::currentDateTime()));
+            replay::WriteTakenOver(*held, recordings, replay::LocalTimeNow());
         });
         controls = std::make_unique<ReplayControls>(form, *player, watched.path);
     }

@@ -3,11 +3,11 @@
 // until a take-over, the ticks on disk at each tick, the game's options.
 #include "replay/GameRecorder.h"
 #include "replay/RecordingFiles.h"
+#include "replay/RecordingFolder.h"
 #include "replay/ReplaySteps.h"
 #include "replay/ScriptLine.h"
 #include "tests/recordings/MemoryStore.h"
 #include "ui/ProgramIdentity.h"
-#include "ui/Recordings.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -162,23 +162,29 @@ QByteArray FileText(const QString& path) {
 
 TEST(DurableTicksTest, TheFileHoldsItsPendingTailAndLosesItToTheNextAppend) {
     QTemporaryDir dir;
-    auto file = RecordingFile::Start(dir.path(), QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
+    std::tm start{};
+    start.tm_year = 2026 - 1900;
+    start.tm_mday = 2;
+    auto file = replay::RecordingFile::Start(QFile::encodeName(dir.path()).toStdString(), start);
     ASSERT_TRUE(file);
     ASSERT_TRUE(file->Append("seed 1\n"));
     ASSERT_TRUE(file->Pending("tick 9\n"));
     ASSERT_TRUE(file->Pending("tick 10\n"));
-    EXPECT_EQ(FileText(file->ScriptPath()), "seed 1\ntick 10\n");
+    EXPECT_EQ(FileText(QFile::decodeName(file->ScriptPath().c_str())), "seed 1\ntick 10\n");
     ASSERT_TRUE(file->Append("tick 10\nclick A\n"));
     ASSERT_TRUE(file->Pending("tick 1\nanswer yes\n"));
     ASSERT_TRUE(file->Pending("x\n"));
-    EXPECT_EQ(FileText(file->ScriptPath()), "seed 1\ntick 10\nclick A\nx\n");
+    EXPECT_EQ(FileText(QFile::decodeName(file->ScriptPath().c_str())),
+              "seed 1\ntick 10\nclick A\nx\n");
     ASSERT_TRUE(file->Append("y\n"));
-    EXPECT_EQ(FileText(file->ScriptPath()), "seed 1\ntick 10\nclick A\ny\n");
+    EXPECT_EQ(FileText(QFile::decodeName(file->ScriptPath().c_str())),
+              "seed 1\ntick 10\nclick A\ny\n");
 }
 
 TEST(NewestRecordingTest, IsTheLatestStartTimeFileOrFolder) {
     QTemporaryDir dir;
-    EXPECT_TRUE(NewestRecording(dir.path()).isEmpty());
+    const std::string folder = QFile::encodeName(dir.path()).toStdString();
+    EXPECT_TRUE(replay::NewestRecording(folder).empty());
     for (const char* name : {"2026-01-02_00-00-00.script", "2026-01-02_00-00-00-2",
                              "2025-12-31_23-59-59.script", "notes.txt"}) {
         QFile file(dir.filePath(QString::fromLatin1(name)));
@@ -187,7 +193,7 @@ TEST(NewestRecordingTest, IsTheLatestStartTimeFileOrFolder) {
         else
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    EXPECT_EQ(NewestRecording(dir.path()), dir.filePath(QStringLiteral("2026-01-02_00-00-00-2")));
+    EXPECT_EQ(replay::NewestRecording(folder), folder + "/2026-01-02_00-00-00-2");
 }
 
 // A stranger's recording: what lies where the script or a copy should be.
