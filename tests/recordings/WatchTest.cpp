@@ -155,6 +155,37 @@ TEST(DurableTicksTest, TheTicksSinceTheLastActionAreOnDiskAtEachTick) {
                                    "\nseed 1\nclick ColorButton54\ntick 3\nanswer no\ntick 1\n");
 }
 
+// A kill with a box of the player's open: the ticks behind it are on disk as
+// plain ticks (the action whose box it is has not ended and is not); once the
+// action ends, its own lines take their place.
+TEST(DurableTicksTest, TheTicksBehindAnOpenBoxAreOnDiskAtEachTick) {
+    auto store = std::make_shared<TailStore>();
+    GameRecorder recorder(store, 1);
+    recorder.TickBegins();
+    recorder.TickEnds();
+    recorder.BeginAction();
+    recorder.BoxOpens();
+    const std::string before = replay::RecordingHeader() + "\nseed 1\n";
+    for (int i = 0; i < 2; ++i) {
+        recorder.TickBegins();
+        recorder.TickEnds();
+    }
+    EXPECT_EQ(store->OnDisk(), before + "tick 1\ntick 2\n");
+    // A tick behind the box asks its own question.
+    recorder.TickBegins();
+    recorder.BoxOpens();
+    recorder.BoxCloses();
+    recorder.Answered(true);
+    recorder.TickEnds();
+    EXPECT_EQ(store->OnDisk(), before + "tick 1\ntick 2\nanswer yes\ntick 1\n");
+    recorder.TickBegins();
+    recorder.TickEnds();
+    EXPECT_EQ(store->OnDisk(), before + "tick 1\ntick 2\nanswer yes\ntick 2\n");
+    recorder.BoxCloses();
+    recorder.EndAction(replay::ClickLine("SpeedButton13"));
+    EXPECT_EQ(store->OnDisk(), before + "tick 1\nanswer yes\nboxtick 4\nclick SpeedButton13\n");
+}
+
 QByteArray FileText(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
