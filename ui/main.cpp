@@ -146,6 +146,7 @@ int main(int argc, char* argv[]) {
         // Every run is recorded, for a problem report; without a place to write
         // it the game plays unrecorded.
         options.recording = replay::RecordingFile::Start(recordings, replay::LocalTimeNow());
+        options.recordingRefused = !options.recording;
     }
     GameWindow form(options);
 #ifdef ROLLOPACK_QUIT_AFTER_FIRST_FRAME

@@ -5,10 +5,12 @@
 #include "tools/script/ControlState.h"
 #include "ui/GameWindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,7 +50,8 @@ protected:
         // The clock fires when the test says, as a player's waiting would.
         options.firing = QtClock::Firing::Manual;
         options.dialogs = &dialogs;
-        options.recording = store;
+        options.recording = refused ? nullptr : store;
+        options.recordingRefused = refused;
         form = std::make_unique<GameWindow>(options);
         store->onAppend = [this] { steps.push_back(Probe()); };
         form->show();
@@ -176,7 +179,18 @@ protected:
     std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
     std::unique_ptr<GameWindow> form;
     std::vector<std::string> steps; // the probes after each recorded step
+    bool refused = false;           // the recording could not start
 };
+
+// The texts of the boxes that say the game is not recorded.
+QStringList NotRecordedBoxes() {
+    QStringList texts;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget);
+            box && box->isVisible() && box->objectName() == QStringLiteral("NotRecordedBox"))
+            texts << box->text();
+    return texts;
+}
 
 TEST_F(ReplayTest, NewGamePlaysAgainToTheSameStepsAndSaveFile) {
     Open(7);
@@ -287,6 +301,34 @@ TEST_F(ReplayTest, FullDiskWhileRecordingLeavesTheGameAndItsSaveAlone) {
     EXPECT_EQ(full->chunks.size(), 2u);
     EXPECT_EQ(failed.first, whole.first);
     EXPECT_EQ(failed.second, whole.second);
+}
+
+// The player hears of it once, in a box, and plays on.
+TEST_F(ReplayTest, RecordingThatStopsMidGameIsToldOnceInABox) {
+    store->failAfter = 2;
+    Open(5);
+    Click("ColorButton54");
+    Click("ColorButton4");
+    ASSERT_TRUE(QTest::qWaitFor([] { return !NotRecordedBoxes().isEmpty(); }, 5000));
+    Tick(3);
+    Click("ColorButton4");
+    QCoreApplication::processEvents();
+    const QStringList boxes = NotRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("no longer being recorded")))
+        << boxes[0].toStdString();
+}
+
+TEST_F(ReplayTest, RecordingThatCannotStartIsToldOnceInABox) {
+    refused = true;
+    Open(5);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !NotRecordedBoxes().isEmpty(); }, 5000));
+    Click("ColorButton54");
+    QCoreApplication::processEvents();
+    const QStringList boxes = NotRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("recordings folder cannot be written")))
+        << boxes[0].toStdString();
 }
 
 } // namespace
