@@ -77,17 +77,20 @@ private:
 const char TemporaryMark[] = ".tmp.";
 constexpr std::size_t TemporaryDigits = 8;
 
-// A new file of our own named base, the mark and eight hex digits, in the
-// folder folderFd (AT_FDCWD: base is a path); never an existing file or a link's target.
-int CreateTemporary(int folderFd, const std::string& base, unsigned mode, std::string& name) {
+// A fresh file of our own, never an existing file or a link's target.
+constexpr int NewFileFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+
+// A new file named base, the mark and eight hex digits, made by create (a
+// path's open, or an open folder's openat).
+template <typename Create>
+int CreateTemporary(const std::string& base, std::string& name, Create create) {
     std::random_device entropy;
     std::mt19937 draw(entropy());
     for (int attempt = 0; attempt < 100; ++attempt) {
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(draw()));
         name = base + TemporaryMark + suffix;
-        const int fd = ::openat(folderFd, name.c_str(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        const int fd = create(name.c_str());
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -226,7 +229,8 @@ void WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& by
     CheckReplaceable(path);
     RemoveStaleTemporaries(path);
     std::string temp;
-    Descriptor file(CreateTemporary(AT_FDCWD, path, 0666, temp));
+    Descriptor file(CreateTemporary(
+        path, temp, [](const char* name) { return ::open(name, NewFileFlags, 0666); }));
     if (file.Get() < 0)
         throw WriteError(errno);
     int error = WriteFully(file.Get(), bytes.data(), bytes.size());
@@ -249,7 +253,9 @@ int WriteFileAtomicallyAt(int folderFd, const std::string& name, const std::vect
                           unsigned mode) {
     std::string temp;
     // Hidden while it is written: "." before the name.
-    Descriptor file(CreateTemporary(folderFd, "." + name, mode, temp));
+    Descriptor file(CreateTemporary("." + name, temp, [folderFd, mode](const char* temporary) {
+        return ::openat(folderFd, temporary, NewFileFlags, mode);
+    }));
     if (file.Get() < 0)
         return errno;
     int error = WriteFully(file.Get(), bytes.data(), bytes.size());
