@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -95,6 +97,10 @@ struct CutWrite {
     int room;                                   // how far the disk takes it past the file's end
     const char* left;                           // the file afterwards
 };
+
+void PrintTo(const CutWrite& cut, std::ostream* out) {
+    *out << cut.name;
+}
 
 class CutWriteTest : public ::testing::TestWithParam<CutWrite> {};
 
@@ -199,6 +205,27 @@ TEST(TakeOverWriteTest, AWholeTakeOverIsTheNewestAndGoesOn) {
               replay::RecordingHeader() + "\nseed 9\nclick ColorButton54\nclick ColorButton53\n");
 }
 
+// A take-over whose recording keeps copies is a folder: it takes its name whole.
+TEST(TakeOverWriteTest, AFolderWithItsCopiesTakesItsNameWhole) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    auto held = std::make_shared<replay::HeldRecording>();
+    ASSERT_TRUE(held->Append("seed 9\n"));
+    ASSERT_TRUE(held->Keep({'s', 'a', 'v'}, "load-1.sav"));
+    ASSERT_TRUE(held->Append("file save/rlp.sav load-1.sav\nclick ColorButton51\n"));
+    ASSERT_TRUE(replay::WriteTakenOver(*held, folder, At(2)));
+    const std::string newest = replay::NewestRecording(folder);
+    EXPECT_EQ(newest, folder + "/2026-05-06_07-08-02");
+    EXPECT_EQ(Text(newest + "/recording.script"),
+              "seed 9\nfile save/rlp.sav load-1.sav\nclick ColorButton51\n");
+    EXPECT_EQ(Text(newest + "/load-1.sav"), "sav");
+    EXPECT_EQ(replay::NewestWholeRecording(folder), newest);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"2026-05-06_07-08-02"});
+}
+
 // A full disk (false) or a kill (true) in the middle of the take-over's write.
 TEST_P(TakeOverTest, CutShortLeavesTheOlderWholeRecordingTheOneToContinue) {
     const bool killed = GetParam();
@@ -223,6 +250,10 @@ struct Newest {
     std::vector<std::pair<std::string, std::string>> files; // name in the folder, text
     const char* picked;                                     // "" for none
 };
+
+void PrintTo(const Newest& newest, std::ostream* out) {
+    *out << newest.name;
+}
 
 class NewestWholeTest : public ::testing::TestWithParam<Newest> {};
 
