@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/StateText.h"
+#include "replay/RecordingFolder.h"
 #include "tests/recordings/MemoryStore.h"
 #include "tests/support/WindowFixture.h"
 #include "tools/script/ControlState.h"
@@ -50,7 +51,7 @@ protected:
         // The clock fires when the test says, as a player's waiting would.
         options.firing = QtClock::Firing::Manual;
         options.dialogs = &dialogs;
-        options.recording = refused ? nullptr : store;
+        options.recording = refused ? nullptr : recordTo ? recordTo : store;
         options.recordingRefused = refused;
         form = std::make_unique<GameWindow>(options);
         store->onAppend = [this] { steps.push_back(Probe()); };
@@ -178,8 +179,9 @@ protected:
     rollopack::test::FakeDialogs dialogs;
     std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
     std::unique_ptr<GameWindow> form;
-    std::vector<std::string> steps; // the probes after each recorded step
-    bool refused = false;           // the recording could not start
+    std::vector<std::string> steps;                   // the probes after each recorded step
+    bool refused = false;                             // the recording could not start
+    std::shared_ptr<replay::RecordingStore> recordTo; // set: recorded there, not in store
 };
 
 // The texts of the boxes that say the game is not recorded.
@@ -329,6 +331,60 @@ TEST_F(ReplayTest, RecordingThatCannotStartIsToldOnceInABox) {
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("recordings folder cannot be written")))
         << boxes[0].toStdString();
+}
+
+// A game killed with a box of the player's open: what is on disk at that
+// moment replays to the day and balance the window shows, the ticks that ran
+// behind the box included.
+TEST_F(ReplayTest, KilledWithABoxOpenReplaysToTheDayOnScreen) {
+    QTemporaryDir recordings;
+    auto file = std::shared_ptr<replay::RecordingFile>(
+        replay::RecordingFile::Start(recordings.path().toStdString(), replay::LocalTimeNow()));
+    ASSERT_TRUE(file);
+    recordTo = file;
+    Open(7);
+    Click("ColorButton54");
+    Click("ColorButton2"); // building 2, a machine and the standing offer
+    Click("ColorButton9");
+    Click("ColorButton3");
+    Click("ColorButton57");
+    Click("ColorButton4");
+    Tick(5);
+    QByteArray killed;
+    std::string shown;
+    // Only the first box: the handler stays whole while it runs.
+    dialogs.onMessage = [&](const std::string&) {
+        if (!shown.empty())
+            return;
+        Tick(45);
+        killed = ReadAll(QString::fromStdString(file->ScriptPath()));
+        const GameState& state = form->engine().Context().state;
+        shown = "Day = " + std::to_string(*FieldValue(state, "Day")) +
+                "\nSaldo = " + std::to_string(*FieldValue(state, "Saldo")) + "\n";
+    };
+    const std::size_t boxes = dialogs.log.size();
+    Click("SpeedButton13"); // LOAD with no stock line chosen: refused with its box
+    dialogs.onMessage = nullptr;
+    ASSERT_GT(dialogs.log.size(), boxes);
+    ASSERT_FALSE(shown.empty());
+
+    QTemporaryDir replay;
+    QFile script(replay.filePath(QStringLiteral("recording.script")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(killed + "state Day\nstate Saldo\n");
+    script.close();
+    GameFolder replayFolder;
+    QProcess driver;
+    driver.start(QStringLiteral(ROLLOPACK_SCRIPT_DRIVER),
+                 {QStringLiteral("--appdir"), replayFolder.Path(), script.fileName()});
+    ASSERT_TRUE(driver.waitForFinished(120000));
+    ASSERT_EQ(driver.exitCode(), 0) << driver.readAllStandardError().toStdString();
+    std::string replayed;
+    std::istringstream lines(driver.readAllStandardOutput().toStdString());
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("Day = ", 0) == 0 || line.rfind("Saldo = ", 0) == 0)
+            replayed += line + "\n";
+    EXPECT_EQ(replayed, shown) << killed.toStdString();
 }
 
 } // namespace
