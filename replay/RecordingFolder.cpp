@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -85,6 +86,38 @@ std::string Joined(const std::string& folder, const std::string& name) {
 // A name for the number within one second: the stamp alone for the first.
 std::string Numbered(const std::string& stamp, int n) {
     return n == 1 ? stamp : stamp + "-" + std::to_string(n);
+}
+
+// A take-over writes its recording in seconds: an unfinished one older than
+// this was left by a kill, while a younger one may be another game's at work.
+constexpr std::time_t StaleUnfinishedSeconds = 60 * 60;
+
+// Removes what killed take-overs left in folder long ago: our hidden names
+// only, plain files and folders (a link there is not ours).
+void RemoveStaleUnfinished(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    const std::time_t now = std::time(nullptr);
+    std::vector<std::pair<std::string, bool>> stale;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        struct stat st {};
+        if (name.rfind(HiddenMark, 0) != 0 ||
+            ::fstatat(::dirfd(dir), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) ||
+            st.st_mtime > now - StaleUnfinishedSeconds)
+            continue;
+        stale.emplace_back(name, S_ISDIR(st.st_mode));
+    }
+    ::closedir(dir);
+    for (const auto& [name, isFolder] : stale) {
+        std::error_code error;
+        if (isFolder)
+            std::filesystem::remove_all(Joined(folder, name), error);
+        else
+            std::filesystem::remove(Joined(folder, name), error);
+    }
 }
 
 int OpenNew(int folder, const std::string& name) {
@@ -177,6 +210,7 @@ std::unique_ptr<RecordingFile> RecordingFile::StartHidden(const std::string& fol
     } catch (const std::exception&) {
         return nullptr;
     }
+    RemoveStaleUnfinished(folder);
     const std::string stamp = RecordingStamp(start);
     for (int n = 1; n < 100; ++n) {
         const std::string name = HiddenMark + Numbered(stamp, n);

@@ -44,7 +44,8 @@ public:
                                                 int keep = KeptRecordings);
     // Starts a recording that no one takes for one until it is whole (a
     // take-over writes a whole recording at once): under a hidden name that
-    // NewestRecording and PruneRecordings pass over, until Publish.
+    // NewestRecording and PruneRecordings pass over, until Publish. What a kill
+    // left of such a recording long ago is removed first.
     static std::unique_ptr<RecordingFile> StartHidden(const std::string& folder,
                                                       const std::tm& start);
     // A hidden recording that was never published is removed.

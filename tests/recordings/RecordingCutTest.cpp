@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -224,6 +228,39 @@ TEST(TakeOverWriteTest, AFolderWithItsCopiesTakesItsNameWhole) {
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         names.push_back(entry.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"2026-05-06_07-08-02"});
+}
+
+// What a kill left of a take-over long ago goes with the next take-over; a
+// younger one may be another game's at work and stays.
+TEST(TakeOverWriteTest, RemovesWhatKilledTakeOversLeftLongAgo) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+    Write(folder + "/.unfinished-2026-01-01_00-00-00.script", Older);
+    ASSERT_EQ(::mkdir((folder + "/.unfinished-2026-01-01_00-00-01").c_str(), 0700), 0);
+    Write(folder + "/.unfinished-2026-01-01_00-00-01/recording.script", Older);
+    for (const char* old :
+         {"/.unfinished-2026-01-01_00-00-00.script", "/.unfinished-2026-01-01_00-00-01"})
+        std::filesystem::last_write_time(folder + old, longAgo);
+    Write(folder + "/.unfinished-2026-01-01_00-00-02.script", Older);
+    // An old link of that name is not ours: it and what it names stay.
+    Write(folder + "/notes.txt", "");
+    ASSERT_EQ(::symlink("notes.txt", (folder + "/.unfinished-link").c_str()), 0);
+    const timespec twoHoursAgo[2] = {{std::time(nullptr) - 7200, 0},
+                                     {std::time(nullptr) - 7200, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (folder + "/.unfinished-link").c_str(), twoHoursAgo,
+                          AT_SYMLINK_NOFOLLOW),
+              0);
+    auto held = std::make_shared<replay::HeldRecording>();
+    ASSERT_TRUE(held->Append("seed 9\n"));
+    ASSERT_TRUE(replay::WriteTakenOver(*held, folder, At(2)));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".unfinished-2026-01-01_00-00-02.script",
+                                               ".unfinished-link", "2026-05-06_07-08-02.script",
+                                               "notes.txt"}));
 }
 
 // A full disk (false) or a kill (true) in the middle of the take-over's write.
