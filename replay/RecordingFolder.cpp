@@ -171,35 +171,19 @@ std::tm LocalTimeNow() {
 
 std::unique_ptr<RecordingFile> RecordingFile::Start(const std::string& folder, const std::tm& start,
                                                     int keep) {
-    if (folder.empty())
-        return nullptr;
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    Folder open;
-    try {
-        open = Folder(folder);
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-    const std::string stamp = RecordingStamp(start);
-    for (int n = 1; n < 100; ++n) {
-        const std::string name = Numbered(stamp, n);
-        if (KindAt(open.Descriptor(), name) != 0)
-            continue;
-        const int fd = OpenNew(open.Descriptor(), name + Extension);
-        if (fd >= 0) {
-            PruneRecordings(folder, keep);
-            return std::unique_ptr<RecordingFile>(
-                new RecordingFile(folder, std::move(open), stamp, name, fd, false));
-        }
-        if (errno != EEXIST)
-            return nullptr;
-    }
-    return nullptr;
+    std::unique_ptr<RecordingFile> file = Create(folder, start, false);
+    if (file)
+        PruneRecordings(folder, keep);
+    return file;
 }
 
 std::unique_ptr<RecordingFile> RecordingFile::StartHidden(const std::string& folder,
                                                           const std::tm& start) {
+    return Create(folder, start, true);
+}
+
+std::unique_ptr<RecordingFile> RecordingFile::Create(const std::string& folder,
+                                                     const std::tm& start, bool hidden) {
     if (folder.empty())
         return nullptr;
     std::error_code error;
@@ -210,16 +194,17 @@ std::unique_ptr<RecordingFile> RecordingFile::StartHidden(const std::string& fol
     } catch (const std::exception&) {
         return nullptr;
     }
-    RemoveStaleUnfinished(folder);
+    if (hidden)
+        RemoveStaleUnfinished(folder);
     const std::string stamp = RecordingStamp(start);
     for (int n = 1; n < 100; ++n) {
-        const std::string name = HiddenMark + Numbered(stamp, n);
+        const std::string name = (hidden ? HiddenMark : "") + Numbered(stamp, n);
         if (KindAt(open.Descriptor(), name) != 0)
             continue;
         const int fd = OpenNew(open.Descriptor(), name + Extension);
         if (fd >= 0)
             return std::unique_ptr<RecordingFile>(
-                new RecordingFile(folder, std::move(open), stamp, name, fd, true));
+                new RecordingFile(folder, std::move(open), stamp, name, fd, hidden));
         if (errno != EEXIST)
             return nullptr;
     }

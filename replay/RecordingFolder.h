@@ -66,6 +66,8 @@ public:
     std::string ScriptPath() const;
 
 private:
+    static std::unique_ptr<RecordingFile> Create(const std::string& folder, const std::tm& start,
+                                                 bool hidden);
     RecordingFile(std::string path, Folder folder, std::string stamp, std::string name, int fd,
                   bool hidden);
     bool CutBack();
