@@ -4,6 +4,7 @@
 #include "core/FileIo.h"
 #include "replay/ReplaySteps.h"
 #include "replay/ScriptLine.h"
+#include "replay/ScriptText.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -339,7 +340,7 @@ std::string NewestRecording(const std::string& folder) {
     return found.empty() ? std::string() : Joined(folder, found.back().entry);
 }
 
-std::string NewestWholeRecording(const std::string& folder) {
+std::string NewestPlayableRecording(const std::string& folder) {
     if (folder.empty())
         return {};
     const std::vector<Listed> found = RecordingsIn(folder);
@@ -347,10 +348,11 @@ std::string NewestWholeRecording(const std::string& folder) {
         const std::string path = Joined(folder, listed->entry);
         try {
             const RecordingReader recording(path);
-            ReadReplayLines(recording.Script());
+            ScriptText(recording.Script()).Check();
             return path;
         } catch (const std::exception&) {
-            // cut short, or no recording of ours: the one before it may be whole
+            // a line the game cannot read, or no recording of ours: the one
+            // before it may play
         }
     }
     return {};

@@ -90,9 +90,10 @@ private:
 // its name's start time), or empty when there is none. Links are passed over.
 std::string NewestRecording(const std::string& folder);
 
-// The newest recording in folder whose script reads whole (a full disk or a
-// kill can leave the newest cut short), or empty when none does.
-std::string NewestWholeRecording(const std::string& folder);
+// The newest recording in folder that the game can play: its script read and
+// checked as a replay reads it (a last line cut short left out), a line it
+// cannot read refusing it; empty when none can be played.
+std::string NewestPlayableRecording(const std::string& folder);
 
 // Removes the oldest recordings in folder (by their names' start times) so
 // that at most keep remain; other files are left alone.

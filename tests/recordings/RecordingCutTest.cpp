@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a full disk or a kill leaves of a recording: never half a line at its
-// end, and --continue takes the newest recording that reads whole.
+// end, and --continue takes the newest recording the game can play.
 #include "replay/GameRecorder.h"
 #include "replay/RecordingFolder.h"
 #include "replay/ReplaySteps.h"
 #include "replay/ScriptLine.h"
+#include "replay/ScriptText.h"
 
 #include <QTemporaryDir>
 
@@ -82,10 +83,12 @@ long long SizeOf(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 ? st.st_size : -1;
 }
 
+// Read and checked as a replay reads it, with no last line cut short.
 bool ReadsWhole(const std::string& script) {
     try {
-        replay::ReadReplayLines(script);
-        return true;
+        const replay::ScriptText text(script);
+        text.Check();
+        return text.Cut() == 0;
     } catch (const std::exception&) {
         return false;
     }
@@ -223,7 +226,7 @@ TEST(TakeOverWriteTest, AFolderWithItsCopiesTakesItsNameWhole) {
     EXPECT_EQ(Text(newest + "/recording.script"),
               "seed 9\nfile save/rlp.sav load-1.sav\nclick ColorButton51\n");
     EXPECT_EQ(Text(newest + "/load-1.sav"), "sav");
-    EXPECT_EQ(replay::NewestWholeRecording(folder), newest);
+    EXPECT_EQ(replay::NewestPlayableRecording(folder), newest);
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         names.push_back(entry.path().filename().string());
@@ -271,7 +274,7 @@ TEST_P(TakeOverTest, CutShortLeavesTheOlderWholeRecordingTheOneToContinue) {
         return FillDiskAt(200, killed) && !replay::WriteTakenOver(*held, folder, At(2));
     });
     EXPECT_EQ(ended, !killed);
-    EXPECT_EQ(replay::NewestWholeRecording(folder), older);
+    EXPECT_EQ(replay::NewestPlayableRecording(folder), older);
     EXPECT_EQ(replay::NewestRecording(folder), older);
     EXPECT_EQ(Text(older), Older);
 }
@@ -292,9 +295,9 @@ void PrintTo(const Newest& newest, std::ostream* out) {
     *out << newest.name;
 }
 
-class NewestWholeTest : public ::testing::TestWithParam<Newest> {};
+class NewestPlayableTest : public ::testing::TestWithParam<Newest> {};
 
-TEST_P(NewestWholeTest, PassesOverRecordingsCutShort) {
+TEST_P(NewestPlayableTest, PassesOverRecordingsTheGameCannotPlay) {
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString();
     for (const auto& [name, text] : GetParam().files) {
@@ -305,31 +308,39 @@ TEST_P(NewestWholeTest, PassesOverRecordingsCutShort) {
         Write(folder + "/" + name, text);
     }
     const std::string picked = GetParam().picked;
-    EXPECT_EQ(replay::NewestWholeRecording(folder), picked.empty() ? "" : folder + "/" + picked);
+    EXPECT_EQ(replay::NewestPlayableRecording(folder), picked.empty() ? "" : folder + "/" + picked);
 }
 
 const std::string Whole = "seed 1\nclick ColorButton54\n";
 
 INSTANTIATE_TEST_SUITE_P(
-    Folders, NewestWholeTest,
-    ::testing::Values(Newest{"NewestWhole",
-                             {{"2026-01-01_00-00-00.script", Whole},
-                              {"2026-01-02_00-00-00.script", Whole}},
-                             "2026-01-02_00-00-00.script"},
-                      Newest{"NewestEndsInHalfALine",
-                             {{"2026-01-01_00-00-00.script", Whole},
-                              {"2026-01-02_00-00-00.script", Whole + "clic"}},
-                             "2026-01-01_00-00-00.script"},
-                      Newest{"NewestFolderEndsInHalfALine",
-                             {{"2026-01-01_00-00-00.script", Whole},
-                              {"2026-01-02_00-00-00/recording.script", Whole + "key"}},
-                             "2026-01-01_00-00-00.script"},
-                      Newest{"UnfinishedTakeOverIsNoRecording",
-                             {{"2026-01-01_00-00-00.script", Whole},
-                              {".unfinished-2026-01-02_00-00-00.script", Whole}},
-                             "2026-01-01_00-00-00.script"},
-                      Newest{"NoneWhole", {{"2026-01-02_00-00-00.script", Whole + "clic"}}, ""},
-                      Newest{"None", {{"notes.txt", Whole}}, ""}),
+    Folders, NewestPlayableTest,
+    ::testing::Values(
+        Newest{"NewestWhole",
+               {{"2026-01-01_00-00-00.script", Whole}, {"2026-01-02_00-00-00.script", Whole}},
+               "2026-01-02_00-00-00.script"},
+        // A replay plays the lines before a last line cut short: the newest game.
+        Newest{
+            "NewestEndsInHalfALine",
+            {{"2026-01-01_00-00-00.script", Whole}, {"2026-01-02_00-00-00.script", Whole + "clic"}},
+            "2026-01-02_00-00-00.script"},
+        Newest{"NewestHasALineCutInside",
+               {{"2026-01-01_00-00-00.script", Whole},
+                {"2026-01-02_00-00-00.script", Whole + "clic\nclick ColorButton53\n"}},
+               "2026-01-01_00-00-00.script"},
+        Newest{"NewestFolderHasALineTheGameCannotRead",
+               {{"2026-01-01_00-00-00.script", Whole},
+                {"2026-01-02_00-00-00/recording.script", Whole + "fly away\n"}},
+               "2026-01-01_00-00-00.script"},
+        Newest{"NewestFolderWithoutItsScript",
+               {{"2026-01-01_00-00-00.script", Whole}, {"2026-01-02_00-00-00/notes.txt", Whole}},
+               "2026-01-01_00-00-00.script"},
+        Newest{"UnfinishedTakeOverIsNoRecording",
+               {{"2026-01-01_00-00-00.script", Whole},
+                {".unfinished-2026-01-02_00-00-00.script", Whole}},
+               "2026-01-01_00-00-00.script"},
+        Newest{"NonePlayable", {{"2026-01-02_00-00-00.script", "fly away\n"}}, ""},
+        Newest{"None", {{"notes.txt", Whole}}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "replay/RecordingFolder.h"
 #include "replay/ReplaySteps.h"
 #include "replay/ScriptLine.h"
+#include "replay/ScriptText.h"
 #include "tests/recordings/MemoryStore.h"
 #include "ui/ProgramIdentity.h"
 
@@ -30,7 +31,6 @@ namespace {
 
 using replay::Command;
 using replay::GameRecorder;
-using replay::ReplayCursor;
 using replay::ScriptLine;
 
 // A store that also keeps the last pending tail, as a file shows it after the script.
@@ -52,30 +52,6 @@ struct TailStore : MemoryStore {
     }
 };
 
-std::string Steps(const std::string& script) {
-    ReplayCursor cursor(replay::ReadReplayLines(script));
-    std::string out;
-    while (!cursor.Done()) {
-        const ScriptLine line = cursor.Next();
-        out += std::to_string(cursor.Line()) + ":" + replay::FormatScriptLine(line) + ";";
-    }
-    return out;
-}
-
-TEST(ReplayCursorTest, EachTickIsAStepAndLooksArePassedOver) {
-    EXPECT_EQ(Steps("seed 3\nclick ColorButton54\n# a comment\ntick 3\nstate Saldo\n"
-                    "shot x.png\nkey ctrl+F9\ntick 0\n"),
-              "2:click ColorButton54;4:tick 1;4:tick 1;4:tick 1;7:key ctrl+F9;");
-}
-
-TEST(ReplayCursorTest, TheRestOfATickLineIsPassedOverWhenTheClockGoesOff) {
-    ReplayCursor cursor(replay::ReadReplayLines("tick 5\nclick ColorButton53\n"));
-    cursor.Next();
-    cursor.SkipTicks();
-    EXPECT_EQ(replay::FormatScriptLine(cursor.Next()), "click ColorButton53");
-    EXPECT_TRUE(cursor.Done());
-}
-
 struct Refused {
     const char* name;
     const char* script;
@@ -86,7 +62,7 @@ class RefusedScriptTest : public ::testing::TestWithParam<Refused> {};
 
 TEST_P(RefusedScriptTest, NamesItsLine) {
     try {
-        replay::ReadReplayLines(GetParam().script);
+        replay::ScriptText(GetParam().script).Check();
         FAIL() << "read";
     } catch (const replay::Unreadable& e) {
         EXPECT_EQ(std::string(e.what()), GetParam().why);
