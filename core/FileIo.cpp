@@ -73,36 +73,24 @@ private:
     int fd_;
 };
 
-// 0 or errno. A short write goes on with the rest; an interrupted one is retried.
-int WriteAll(int fd, const std::vector<uint8_t>& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return errno;
-        if (n == 0) // no progress and no reason: the device takes nothing more
-            return EIO;
-        done += static_cast<std::size_t>(n);
-    }
-    return 0;
-}
-
 // A temporary file's name: path, the mark and eight hex digits.
 const char TemporaryMark[] = ".tmp.";
 constexpr std::size_t TemporaryDigits = 8;
 
-// A new file of our own beside path, never an existing file or a link's target.
-int CreateTemporary(const std::string& path, std::string& name) {
+// A fresh file of our own, never an existing file or a link's target.
+constexpr int NewFileFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+
+// A new file named base, the mark and eight hex digits, made by create (a
+// path's open, or an open folder's openat).
+template <typename Create>
+int CreateTemporary(const std::string& base, std::string& name, Create create) {
     std::random_device entropy;
     std::mt19937 draw(entropy());
     for (int attempt = 0; attempt < 100; ++attempt) {
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(draw()));
-        name = path + TemporaryMark + suffix;
-        const int fd =
-            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        name = base + TemporaryMark + suffix;
+        const int fd = create(name.c_str());
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -182,6 +170,41 @@ int FlushFolder(const std::string& path) {
 
 } // namespace
 
+int WriteFully(int fd, const void* data, std::size_t size, long long offset) {
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = offset < 0
+                              ? ::write(fd, bytes + done, size - done)
+                              : ::pwrite(fd, bytes + done, size - done,
+                                         static_cast<off_t>(offset) + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0) // no progress and no reason: the device takes nothing more
+            return EIO;
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+int ReadUpTo(int fd, std::size_t maxBytes, std::string& bytes) {
+    char chunk[65536];
+    while (bytes.size() < maxBytes) {
+        const std::size_t want = std::min(sizeof chunk, maxBytes - bytes.size());
+        const ssize_t got = ::read(fd, chunk, want);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            break;
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+    return 0;
+}
+
 std::vector<uint8_t> ReadFileBytes(const std::string& path, std::size_t maxBytes) {
     // Non-blocking, so that a FIFO in the file's place cannot wait for a writer.
     Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -196,30 +219,21 @@ std::vector<uint8_t> ReadFileBytes(const std::string& path, std::size_t maxBytes
     const int flags = ::fcntl(file.Get(), F_GETFL);
     if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
         throw ReadError(errno);
-    std::vector<uint8_t> bytes;
-    uint8_t chunk[4096];
-    while (bytes.size() < maxBytes) {
-        const std::size_t want = std::min(sizeof chunk, maxBytes - bytes.size());
-        const ssize_t got = ::read(file.Get(), chunk, want);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            throw ReadError(errno);
-        if (got == 0)
-            break;
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    }
-    return bytes;
+    std::string bytes;
+    if (const int error = ReadUpTo(file.Get(), maxBytes, bytes))
+        throw ReadError(error);
+    return {bytes.begin(), bytes.end()};
 }
 
 void WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
     CheckReplaceable(path);
     RemoveStaleTemporaries(path);
     std::string temp;
-    Descriptor file(CreateTemporary(path, temp));
+    Descriptor file(CreateTemporary(
+        path, temp, [](const char* name) { return ::open(name, NewFileFlags, 0666); }));
     if (file.Get() < 0)
         throw WriteError(errno);
-    int error = WriteAll(file.Get(), bytes);
+    int error = WriteFully(file.Get(), bytes.data(), bytes.size());
     if (error == 0 && Retrying(::fsync, file.Get()) != 0)
         error = errno;
     const int closeError = file.Close();
@@ -233,6 +247,26 @@ void WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& by
     }
     if (const int flushError = FlushFolder(path))
         throw WriteError(flushError);
+}
+
+int WriteFileAtomicallyAt(int folderFd, const std::string& name, const std::vector<uint8_t>& bytes,
+                          unsigned mode) {
+    std::string temp;
+    // Hidden while it is written: "." before the name.
+    Descriptor file(CreateTemporary("." + name, temp, [folderFd, mode](const char* temporary) {
+        return ::openat(folderFd, temporary, NewFileFlags, mode);
+    }));
+    if (file.Get() < 0)
+        return errno;
+    int error = WriteFully(file.Get(), bytes.data(), bytes.size());
+    const int closeError = file.Close();
+    if (error == 0)
+        error = closeError;
+    if (error == 0 && ::renameat(folderFd, temp.c_str(), folderFd, name.c_str()) != 0)
+        error = errno;
+    if (error != 0)
+        ::unlinkat(folderFd, temp.c_str(), 0);
+    return error;
 }
 
 } // namespace rollopack

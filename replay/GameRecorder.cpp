@@ -85,6 +85,8 @@ void GameRecorder::BeginAction() {
     FlushTicks();
     before_.clear();
     boxTicks_.clear();
+    boxTail_.clear();
+    boxTailTicks_ = 0;
 }
 
 void GameRecorder::EndAction(const ScriptLine& line) {
@@ -99,6 +101,8 @@ void GameRecorder::EndAction(const ScriptLine& line) {
     for (long long ticks : boxTicks_)
         Add(buffer_, BoxTickLine(ticks));
     boxTicks_.clear();
+    boxTail_.clear();
+    boxTailTicks_ = 0;
     Add(buffer_, line);
     Write();
 }
@@ -132,7 +136,9 @@ void GameRecorder::TickEnds() {
     if (tickDepth_ > 0)
         --tickDepth_;
     if (actionDepth_ > 0 && !openBoxes_.empty() && openBoxes_.back() >= 0) {
-        ++boxTicks_[static_cast<std::size_t>(openBoxes_.back())];
+        ++boxTicks_.at(static_cast<std::size_t>(openBoxes_.back()));
+        ++boxTailTicks_;
+        WritePending();
     } else {
         ++pendingTicks_;
         if (actionDepth_ == 0)
@@ -156,6 +162,14 @@ void GameRecorder::BoxCloses() {
 
 void GameRecorder::Answered(bool yes) {
     if (actionDepth_ > 0) {
+        // A tick's question behind the action's box: in the tail too, before
+        // the tick that asks, as below.
+        if (tickDepth_ > 0 && !openBoxes_.empty() && openBoxes_.back() >= 0) {
+            if (boxTailTicks_ > 0)
+                Add(boxTail_, TickLine(boxTailTicks_));
+            boxTailTicks_ = 0;
+            Add(boxTail_, AnswerLine(yes));
+        }
         Before(AnswerLine(yes));
         return;
     }
@@ -186,20 +200,31 @@ void GameRecorder::Write() {
     buffer_.clear();
 }
 
+// While an action's box is open, its ticks go as plain ticks, so that a game
+// killed then replays to the same day. The action itself is not in the tail:
+// it never ended, and its lines come only when it does.
 void GameRecorder::WritePending() {
     std::string tail = buffer_;
     if (pendingTicks_ > 0)
         Add(tail, TickLine(pendingTicks_));
+    if (actionDepth_ > 0) {
+        tail += boxTail_;
+        if (boxTailTicks_ > 0)
+            Add(tail, TickLine(boxTailTicks_));
+    }
     if (store_ && !store_->Pending(tail))
         Stop();
 }
 
 void GameRecorder::Stop() {
-    if (store_)
+    const bool wasRecording = store_ != nullptr;
+    if (wasRecording)
         std::fputs("rollopack: the recording cannot be written; the game goes on without it\n",
                    stderr);
     store_.reset();
     buffer_.clear();
+    if (wasRecording && onStop_)
+        onStop_();
 }
 
 void RecordedDialogs::Message(const std::string& text) {

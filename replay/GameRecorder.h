@@ -7,9 +7,11 @@
 #include "replay/ScriptLine.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rollopack::replay {
@@ -45,7 +47,8 @@ inline constexpr const char* RecordingScriptName = "recording.script";
 //
 // It watches the game's one boundary. Ticks count; lines are handed to the
 // store after each action, and the ticks since then after each tick as its
-// pending tail. A store that fails ends the recording, never the game.
+// pending tail, those behind a box of an action still open too. A store that
+// fails ends the recording, never the game; onStop hears of it once.
 class GameRecorder : public BoundaryWatch {
 public:
     // sight: where the player could type (the foil list's text); nullptr: nowhere.
@@ -54,6 +57,8 @@ public:
     ~GameRecorder() override;
 
     bool Recording() const { return store_ != nullptr; }
+    // Called once when the store fails and the recording ends.
+    void SetOnStop(std::function<void()> onStop) { onStop_ = std::move(onStop); }
 
     void Before(Engine& engine, const PlayerEvent& event) override;
     void After(Engine& engine, const PlayerEvent& event) override;
@@ -96,10 +101,15 @@ private:
     int tickDepth_ = 0;
     // Ticks that ran while each box of the running action was open.
     std::vector<long long> boxTicks_;
+    // The same ticks as plain lines, with their questions' answers, for the
+    // pending tail while the action has not ended.
+    std::string boxTail_;
+    long long boxTailTicks_ = 0;
     // For each open box: its place in boxTicks_, or -1 for a box of a tick.
     std::vector<int> openBoxes_;
     int copies_ = 0;
     std::optional<std::string> typed_; // the foil list's text last recorded
+    std::function<void()> onStop_;
 };
 
 // The game's boxes with their answers recorded.

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "replay/RecordingFiles.h"
 
+#include "core/FileIo.h"
 #include "replay/GameRecorder.h"
 #include "replay/ScriptLine.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
-#include <random>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -43,27 +44,11 @@ std::string ReadPlain(int folder, const std::string& name, std::size_t maxBytes,
         refusal = "more than " + std::to_string(maxBytes) + " bytes";
     } else {
         // The size can grow while it is read: never more than maxBytes + 1.
-        bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
-        std::size_t done = 0;
-        while (true) {
-            if (done == bytes.size()) {
-                if (bytes.size() > maxBytes)
-                    break;
-                bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
-            }
-            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                refusal = Why(errno);
-                break;
-            }
-            if (n == 0)
-                break;
-            done += static_cast<std::size_t>(n);
-        }
-        bytes.resize(done);
-        if (refusal.empty() && done > maxBytes)
+        bytes.reserve(static_cast<std::size_t>(st.st_size));
+        const std::size_t most = maxBytes == SIZE_MAX ? maxBytes : maxBytes + 1;
+        if (const int error = ReadUpTo(fd, most, bytes))
+            refusal = Why(error);
+        else if (bytes.size() > maxBytes)
             refusal = "more than " + std::to_string(maxBytes) + " bytes";
     }
     ::close(fd);
@@ -145,39 +130,8 @@ void WriteShot(const Folder& folder, const std::string& name, const std::vector<
     if (!IsShotName(name))
         throw Unreadable("a shot is a plain file name ending in .png in the game folder, not " +
                          name);
-    std::random_device entropy;
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = "." + name + ".tmp." + std::to_string(entropy());
-        fd = ::openat(folder.Descriptor(), temporary.c_str(),
-                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0)
-        throw Unreadable("cannot write " + name + ": " + Why(errno));
-    std::size_t done = 0;
-    int error = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            error = n < 0 ? errno : EIO;
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    if (error == 0 &&
-        ::renameat(folder.Descriptor(), temporary.c_str(), folder.Descriptor(), name.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlinkat(folder.Descriptor(), temporary.c_str(), 0);
+    if (const int error = WriteFileAtomicallyAt(folder.Descriptor(), name, bytes))
         throw Unreadable("cannot write " + name + ": " + Why(error));
-    }
 }
 
 } // namespace rollopack::replay

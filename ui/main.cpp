@@ -2,6 +2,7 @@
 #include "core/Random.h"
 #include "replay/LinePlayer.h"
 #include "replay/RecordingFiles.h"
+#include "replay/RecordingFolder.h"
 #include "replay/ReplayRoom.h"
 #include "replay/ReplaySteps.h"
 #include "replay/ScriptText.h"
@@ -9,7 +10,6 @@
 #include "ui/desktop/GameFolders.h"
 #include "ui/desktop/ProgramIdentity.h"
 #include "ui/ports/QtDialogs.h"
-#include "ui/replay/Recordings.h"
 #include "ui/replay/ReplayControls.h"
 #include "ui/replay/ReplayPlayer.h"
 #include "ui/window/GameWindow.h"
@@ -63,10 +63,20 @@ std::optional<int> Refuse(const ReplayRequest& request, Watched& watched,
 // Reads the recording the request names. A recording --replay cannot read ends
 // the program with one line (its status returned); --continue says why in a box
 // and plays a new game instead.
-std::optional<int> OpenWatched(const ReplayRequest& request, const QString& recordings,
+std::optional<int> OpenWatched(const ReplayRequest& request, const std::string& recordings,
                                Watched& watched) {
-    watched.path = request.continueGame ? NewestRecording(recordings)
-                                        : QString::fromStdString(request.recording);
+    if (request.continueGame) {
+        // The newest recording the game can play is the game to continue. With
+        // none, the newest says why not.
+        std::string newest = replay::NewestPlayableRecording(recordings);
+        if (!newest.empty())
+            std::cerr << "rollopack: continuing " << newest << "\n";
+        else
+            newest = replay::NewestRecording(recordings);
+        watched.path = QFile::decodeName(newest.c_str());
+    } else {
+        watched.path = QString::fromStdString(request.recording);
+    }
     if (watched.path.isEmpty()) {
         watched.cannotContinue =
             QStringLiteral("There is no game to continue: no game has been recorded yet.");
@@ -140,7 +150,8 @@ int main(int argc, char* argv[]) {
     }
     const QString stateHome = qEnvironmentVariable("XDG_STATE_HOME");
     const QString home = qEnvironmentVariable("HOME");
-    const QString recordings = RecordingsFolder(stateHome, home);
+    const std::string recordings =
+        QFile::encodeName(RecordingsFolder(stateHome, home)).toStdString();
     Watched watched;
     if (request)
         if (const auto status = OpenWatched(*request, recordings, watched))
@@ -184,7 +195,8 @@ int main(int argc, char* argv[]) {
     } else {
         // Every run is recorded, for a problem report; without a place to write
         // it the game plays unrecorded.
-        options.recording = RecordingFile::Start(recordings, QDateTime::currentDateTime());
+        options.recording = replay::RecordingFile::Start(recordings, replay::LocalTimeNow());
+        options.recordingRefused = !options.recording;
     }
     GameWindow form(options);
 #ifdef ROLLOPACK_QUIT_AFTER_FIRST_FRAME
@@ -198,7 +210,7 @@ int main(int argc, char* argv[]) {
         player->SetTakeOverAtEnd(request->continueGame);
         player->SetOnTakeOver([&form, &folders, &held, &recordings] {
             form.engine().SetSaveFile(folders.saveFile.toStdString());
-            held->Release(RecordingFile::Start(recordings, QDateTime::currentDateTime()));
+            replay::WriteTakenOver(*held, recordings, replay::LocalTimeNow());
         });
         controls = std::make_unique<ReplayControls>(form, *player, watched.path);
     }

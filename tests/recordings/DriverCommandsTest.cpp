@@ -178,12 +178,14 @@ TEST_P(DriverScriptRefusalTest, RefusesAtOnceInOneLine) {
     const std::string err = WithoutQtNotes(run.err);
     EXPECT_EQ(Lines(err), 1) << run.err;
     EXPECT_NE(err.find(GetParam().reason), std::string::npos) << run.err;
-    // Nothing of a file outside the recording is shown.
+    // Nothing of a file outside the recording is shown. The recording's own
+    // path, of random letters, may hold a short host name by chance.
     QFile hostname(QStringLiteral("/etc/hostname"));
     if (hostname.open(QIODevice::ReadOnly)) {
         const std::string text = hostname.readAll().trimmed().toStdString();
+        const QString shown = QString::fromStdString(run.err).remove(recording.path());
         if (!text.empty()) {
-            EXPECT_EQ(run.err.find(text), std::string::npos) << run.err;
+            EXPECT_FALSE(shown.contains(QString::fromStdString(text))) << run.err;
         }
     }
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/replay/Recordings.h"
+#include "replay/GameRecorder.h"
 
 #include <cstdint>
 #include <functional>
@@ -10,6 +10,8 @@
 #include <vector>
 
 namespace rollopack::ui::test {
+
+using replay::RecordingStore;
 
 // A recording kept in memory, each append as the recorder handed it over. It
 // fails like a full disk once failAfter appends have gone through.

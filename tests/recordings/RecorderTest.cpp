@@ -2,9 +2,10 @@
 #include "core/SaveFile.h"
 #include "game/PlayerActions.h"
 #include "replay/GameRecorder.h"
+#include "replay/RecordingFolder.h"
 #include "replay/ScriptLine.h"
 #include "tests/recordings/MemoryStore.h"
-#include "ui/replay/Recordings.h"
+#include "ui/desktop/GameFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,8 @@ namespace {
 
 using replay::GameRecorder;
 using replay::ParseScriptLine;
+using replay::PruneRecordings;
+using replay::RecordingFile;
 
 const std::string Header = "# A game of Rollopack; play it again with: rollopack --replay FILE\n";
 
@@ -143,8 +146,19 @@ QString Stamp(int second) {
     return QStringLiteral("2026-03-04_10-20-%1").arg(second, 2, 10, QLatin1Char('0'));
 }
 
-QDateTime At(int second) {
-    return QDateTime(QDate(2026, 3, 4), QTime(10, 20, second));
+std::tm At(int second) {
+    std::tm at{};
+    at.tm_year = 2026 - 1900;
+    at.tm_mon = 2;
+    at.tm_mday = 4;
+    at.tm_hour = 10;
+    at.tm_min = 20;
+    at.tm_sec = second;
+    return at;
+}
+
+std::string Std(const QString& path) {
+    return QFile::encodeName(path).toStdString();
 }
 
 TEST(RecordingFolderTest, FolderFollowsXdgStateHomeOrHome) {
@@ -160,11 +174,11 @@ TEST(RecordingFolderTest, FolderFollowsXdgStateHomeOrHome) {
 TEST(RecordingFolderTest, OneFileARunNamedByStartTimeBecomingAFolderWithItsCopies) {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("state/recordings"));
-    auto first = RecordingFile::Start(folder, At(1));
-    auto second = RecordingFile::Start(folder, At(1));
+    auto first = RecordingFile::Start(Std(folder), At(1));
+    auto second = RecordingFile::Start(Std(folder), At(1));
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(first->ScriptPath(), folder + QLatin1Char('/') + Stamp(1) + ".script");
-    EXPECT_EQ(second->ScriptPath(), folder + QLatin1Char('/') + Stamp(1) + "-2.script");
+    EXPECT_EQ(first->ScriptPath(), Std(folder + QLatin1Char('/') + Stamp(1) + ".script"));
+    EXPECT_EQ(second->ScriptPath(), Std(folder + QLatin1Char('/') + Stamp(1) + "-2.script"));
     EXPECT_TRUE(first->Append("seed 1\n"));
 
     QFile source(dir.filePath(QStringLiteral("rlp.sav")));
@@ -174,8 +188,8 @@ TEST(RecordingFolderTest, OneFileARunNamedByStartTimeBecomingAFolderWithItsCopie
     ASSERT_TRUE(first->Keep({'d', 'a', 't', 'a'}, "load-1.sav"));
     EXPECT_TRUE(first->Append("click ColorButton51\n"));
     const QString recording = folder + QLatin1Char('/') + Stamp(1);
-    EXPECT_EQ(first->ScriptPath(), recording + QStringLiteral("/recording.script"));
-    QFile script(first->ScriptPath());
+    EXPECT_EQ(first->ScriptPath(), Std(recording + QStringLiteral("/recording.script")));
+    QFile script(QFile::decodeName(first->ScriptPath().c_str()));
     ASSERT_TRUE(script.open(QIODevice::ReadOnly));
     EXPECT_EQ(script.readAll(), QByteArray("seed 1\nclick ColorButton51\n"));
     QFile copy(recording + QStringLiteral("/load-1.sav"));
@@ -196,7 +210,7 @@ TEST(RecordingFolderTest, KeepsTheLastTenAndLeavesOtherFilesAlone) {
         }
     }
     QFile(folder.filePath(QStringLiteral("notes.txt"))).open(QIODevice::WriteOnly);
-    auto run = RecordingFile::Start(dir.path(), At(30));
+    auto run = RecordingFile::Start(Std(dir.path()), At(30));
     ASSERT_TRUE(run);
     QStringList left = folder.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     left.sort();
@@ -226,7 +240,7 @@ TEST(RecordingFolderTest, PrunesOnlyNamesOfTheRecordingsShape) {
     // Two in the same second: the one numbered 999999 is the later.
     QFile(folder.filePath(Stamp(1) + ".script")).open(QIODevice::WriteOnly);
     QFile(folder.filePath(Stamp(1) + "-999999.script")).open(QIODevice::WriteOnly);
-    PruneRecordings(dir.path(), 1);
+    PruneRecordings(Std(dir.path()), 1);
     QStringList left = folder.entryList(QDir::Files);
     left.sort();
     QStringList wanted = misses;
@@ -239,9 +253,9 @@ TEST(RecordingFolderTest, FolderThatCannotBeMadeRecordsNothing) {
     QTemporaryDir dir;
     // A file where the folder should be: the same refusal as a full or read-only disk.
     QFile(dir.filePath(QStringLiteral("state"))).open(QIODevice::WriteOnly);
-    EXPECT_EQ(RecordingFile::Start(dir.filePath(QStringLiteral("state/recordings")), At(1)),
+    EXPECT_EQ(RecordingFile::Start(Std(dir.filePath(QStringLiteral("state/recordings"))), At(1)),
               nullptr);
-    EXPECT_EQ(RecordingFile::Start(QString(), At(1)), nullptr);
+    EXPECT_EQ(RecordingFile::Start(std::string(), At(1)), nullptr);
 }
 
 TEST(RecordingFolderTest, ReadOnlyFolderRecordsNothing) {
@@ -249,8 +263,9 @@ TEST(RecordingFolderTest, ReadOnlyFolderRecordsNothing) {
         GTEST_SKIP() << "root writes into a read-only folder";
     QTemporaryDir dir;
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0500), 0);
-    EXPECT_EQ(RecordingFile::Start(dir.filePath(QStringLiteral("recordings")), At(1)), nullptr);
-    EXPECT_EQ(RecordingFile::Start(dir.path(), At(1)), nullptr);
+    EXPECT_EQ(RecordingFile::Start(Std(dir.filePath(QStringLiteral("recordings"))), At(1)),
+              nullptr);
+    EXPECT_EQ(RecordingFile::Start(Std(dir.path()), At(1)), nullptr);
     ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
 }
 

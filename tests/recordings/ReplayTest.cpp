@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/StateText.h"
+#include "replay/RecordingFolder.h"
 #include "tests/recordings/MemoryStore.h"
 #include "tests/support/WindowFixture.h"
 #include "tools/script/ControlState.h"
 #include "ui/window/GameWindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,7 +51,8 @@ protected:
         // The clock fires when the test says, as a player's waiting would.
         options.firing = QtClock::Firing::Manual;
         options.dialogs = &dialogs;
-        options.recording = store;
+        options.recording = refused ? nullptr : recordTo ? recordTo : store;
+        options.recordingRefused = refused;
         form = std::make_unique<GameWindow>(options);
         store->onAppend = [this] { steps.push_back(Probe()); };
         form->show();
@@ -175,8 +179,20 @@ protected:
     rollopack::test::FakeDialogs dialogs;
     std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
     std::unique_ptr<GameWindow> form;
-    std::vector<std::string> steps; // the probes after each recorded step
+    std::vector<std::string> steps;                   // the probes after each recorded step
+    bool refused = false;                             // the recording could not start
+    std::shared_ptr<replay::RecordingStore> recordTo; // set: recorded there, not in store
 };
+
+// The texts of the boxes that say the game is not recorded.
+QStringList NotRecordedBoxes() {
+    QStringList texts;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget);
+            box && box->isVisible() && box->objectName() == QStringLiteral("NotRecordedBox"))
+            texts << box->text();
+    return texts;
+}
 
 TEST_F(ReplayTest, NewGamePlaysAgainToTheSameStepsAndSaveFile) {
     Open(7);
@@ -287,6 +303,88 @@ TEST_F(ReplayTest, FullDiskWhileRecordingLeavesTheGameAndItsSaveAlone) {
     EXPECT_EQ(full->chunks.size(), 2u);
     EXPECT_EQ(failed.first, whole.first);
     EXPECT_EQ(failed.second, whole.second);
+}
+
+// The player hears of it once, in a box, and plays on.
+TEST_F(ReplayTest, RecordingThatStopsMidGameIsToldOnceInABox) {
+    store->failAfter = 2;
+    Open(5);
+    Click("ColorButton54");
+    Click("ColorButton4");
+    ASSERT_TRUE(QTest::qWaitFor([] { return !NotRecordedBoxes().isEmpty(); }, 5000));
+    Tick(3);
+    Click("ColorButton4");
+    QCoreApplication::processEvents();
+    const QStringList boxes = NotRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("no longer being recorded")))
+        << boxes[0].toStdString();
+}
+
+TEST_F(ReplayTest, RecordingThatCannotStartIsToldOnceInABox) {
+    refused = true;
+    Open(5);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !NotRecordedBoxes().isEmpty(); }, 5000));
+    Click("ColorButton54");
+    QCoreApplication::processEvents();
+    const QStringList boxes = NotRecordedBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("recordings folder cannot be written")))
+        << boxes[0].toStdString();
+}
+
+// A game killed with a box of the player's open: what is on disk at that
+// moment replays to the day and balance the window shows, the ticks that ran
+// behind the box included.
+TEST_F(ReplayTest, KilledWithABoxOpenReplaysToTheDayOnScreen) {
+    QTemporaryDir recordings;
+    auto file = std::shared_ptr<replay::RecordingFile>(
+        replay::RecordingFile::Start(recordings.path().toStdString(), replay::LocalTimeNow()));
+    ASSERT_TRUE(file);
+    recordTo = file;
+    Open(7);
+    Click("ColorButton54");
+    Click("ColorButton2"); // building 2, a machine and the standing offer
+    Click("ColorButton9");
+    Click("ColorButton3");
+    Click("ColorButton57");
+    Click("ColorButton4");
+    Tick(5);
+    QByteArray killed;
+    std::string shown;
+    // Only the first box: the handler stays whole while it runs.
+    dialogs.onMessage = [&](const std::string&) {
+        if (!shown.empty())
+            return;
+        Tick(45);
+        killed = ReadAll(QString::fromStdString(file->ScriptPath()));
+        const GameState& state = form->engine().Context().state;
+        shown = "Day = " + std::to_string(*FieldValue(state, "Day")) +
+                "\nSaldo = " + std::to_string(*FieldValue(state, "Saldo")) + "\n";
+    };
+    const std::size_t boxes = dialogs.log.size();
+    Click("SpeedButton13"); // LOAD with no stock line chosen: refused with its box
+    dialogs.onMessage = nullptr;
+    ASSERT_GT(dialogs.log.size(), boxes);
+    ASSERT_FALSE(shown.empty());
+
+    QTemporaryDir replay;
+    QFile script(replay.filePath(QStringLiteral("recording.script")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(killed + "state Day\nstate Saldo\n");
+    script.close();
+    GameFolder replayFolder;
+    QProcess driver;
+    driver.start(QStringLiteral(ROLLOPACK_SCRIPT_DRIVER),
+                 {QStringLiteral("--appdir"), replayFolder.Path(), script.fileName()});
+    ASSERT_TRUE(driver.waitForFinished(120000));
+    ASSERT_EQ(driver.exitCode(), 0) << driver.readAllStandardError().toStdString();
+    std::string replayed;
+    std::istringstream lines(driver.readAllStandardOutput().toStdString());
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("Day = ", 0) == 0 || line.rfind("Saldo = ", 0) == 0)
+            replayed += line + "\n";
+    EXPECT_EQ(replayed, shown) << killed.toStdString();
 }
 
 } // namespace

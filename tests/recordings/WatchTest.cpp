@@ -3,12 +3,12 @@
 // until a take-over, the ticks on disk at each tick, the game's options.
 #include "replay/GameRecorder.h"
 #include "replay/RecordingFiles.h"
+#include "replay/RecordingFolder.h"
 #include "replay/ReplaySteps.h"
 #include "replay/ScriptLine.h"
 #include "replay/ScriptText.h"
 #include "tests/recordings/MemoryStore.h"
 #include "ui/desktop/ProgramIdentity.h"
-#include "ui/replay/Recordings.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -131,6 +131,37 @@ TEST(DurableTicksTest, TheTicksSinceTheLastActionAreOnDiskAtEachTick) {
                                    "\nseed 1\nclick ColorButton54\ntick 3\nanswer no\ntick 1\n");
 }
 
+// A kill with a box of the player's open: the ticks behind it are on disk as
+// plain ticks (the action whose box it is has not ended and is not); once the
+// action ends, its own lines take their place.
+TEST(DurableTicksTest, TheTicksBehindAnOpenBoxAreOnDiskAtEachTick) {
+    auto store = std::make_shared<TailStore>();
+    GameRecorder recorder(store, 1);
+    recorder.TickBegins();
+    recorder.TickEnds();
+    recorder.BeginAction();
+    recorder.BoxOpens();
+    const std::string before = replay::RecordingHeader() + "\nseed 1\n";
+    for (int i = 0; i < 2; ++i) {
+        recorder.TickBegins();
+        recorder.TickEnds();
+    }
+    EXPECT_EQ(store->OnDisk(), before + "tick 1\ntick 2\n");
+    // A tick behind the box asks its own question.
+    recorder.TickBegins();
+    recorder.BoxOpens();
+    recorder.BoxCloses();
+    recorder.Answered(true);
+    recorder.TickEnds();
+    EXPECT_EQ(store->OnDisk(), before + "tick 1\ntick 2\nanswer yes\ntick 1\n");
+    recorder.TickBegins();
+    recorder.TickEnds();
+    EXPECT_EQ(store->OnDisk(), before + "tick 1\ntick 2\nanswer yes\ntick 2\n");
+    recorder.BoxCloses();
+    recorder.EndAction(replay::ClickLine("SpeedButton13"));
+    EXPECT_EQ(store->OnDisk(), before + "tick 1\nanswer yes\nboxtick 4\nclick SpeedButton13\n");
+}
+
 QByteArray FileText(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -138,23 +169,29 @@ QByteArray FileText(const QString& path) {
 
 TEST(DurableTicksTest, TheFileHoldsItsPendingTailAndLosesItToTheNextAppend) {
     QTemporaryDir dir;
-    auto file = RecordingFile::Start(dir.path(), QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
+    std::tm start{};
+    start.tm_year = 2026 - 1900;
+    start.tm_mday = 2;
+    auto file = replay::RecordingFile::Start(QFile::encodeName(dir.path()).toStdString(), start);
     ASSERT_TRUE(file);
     ASSERT_TRUE(file->Append("seed 1\n"));
     ASSERT_TRUE(file->Pending("tick 9\n"));
     ASSERT_TRUE(file->Pending("tick 10\n"));
-    EXPECT_EQ(FileText(file->ScriptPath()), "seed 1\ntick 10\n");
+    EXPECT_EQ(FileText(QFile::decodeName(file->ScriptPath().c_str())), "seed 1\ntick 10\n");
     ASSERT_TRUE(file->Append("tick 10\nclick A\n"));
     ASSERT_TRUE(file->Pending("tick 1\nanswer yes\n"));
     ASSERT_TRUE(file->Pending("x\n"));
-    EXPECT_EQ(FileText(file->ScriptPath()), "seed 1\ntick 10\nclick A\nx\n");
+    EXPECT_EQ(FileText(QFile::decodeName(file->ScriptPath().c_str())),
+              "seed 1\ntick 10\nclick A\nx\n");
     ASSERT_TRUE(file->Append("y\n"));
-    EXPECT_EQ(FileText(file->ScriptPath()), "seed 1\ntick 10\nclick A\ny\n");
+    EXPECT_EQ(FileText(QFile::decodeName(file->ScriptPath().c_str())),
+              "seed 1\ntick 10\nclick A\ny\n");
 }
 
 TEST(NewestRecordingTest, IsTheLatestStartTimeFileOrFolder) {
     QTemporaryDir dir;
-    EXPECT_TRUE(NewestRecording(dir.path()).isEmpty());
+    const std::string folder = QFile::encodeName(dir.path()).toStdString();
+    EXPECT_TRUE(replay::NewestRecording(folder).empty());
     for (const char* name : {"2026-01-02_00-00-00.script", "2026-01-02_00-00-00-2",
                              "2025-12-31_23-59-59.script", "notes.txt"}) {
         QFile file(dir.filePath(QString::fromLatin1(name)));
@@ -163,7 +200,7 @@ TEST(NewestRecordingTest, IsTheLatestStartTimeFileOrFolder) {
         else
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    EXPECT_EQ(NewestRecording(dir.path()), dir.filePath(QStringLiteral("2026-01-02_00-00-00-2")));
+    EXPECT_EQ(replay::NewestRecording(folder), folder + "/2026-01-02_00-00-00-2");
 }
 
 // A stranger's recording: what lies where the script or a copy should be.

@@ -34,6 +34,11 @@ QString UserDataFolder(const QString& xdgDataHome, const QString& home) {
                      QStringLiteral("rollopack"));
 }
 
+QString RecordingsFolder(const QString& xdgStateHome, const QString& home) {
+    return XdgFolder(xdgStateHome, home, QStringLiteral(".local/state"),
+                     QStringLiteral("rollopack/recordings"));
+}
+
 GameFolders ChooseGameFolders(const QString& programDir, const QString& installedData,
                               const QString& userFolder) {
     GameFolders folders;

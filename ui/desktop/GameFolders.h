@@ -23,6 +23,10 @@ QString XdgFolder(const QString& xdgBase, const QString& home, const QString& ho
 // when neither gives an absolute folder.
 QString UserDataFolder(const QString& xdgDataHome, const QString& home);
 
+// The player's recordings folder: $XDG_STATE_HOME/rollopack/recordings, or
+// $HOME/.local/state/rollopack/recordings; empty when neither is absolute.
+QString RecordingsFolder(const QString& xdgStateHome, const QString& home);
+
 // The data lies in the program's folder as the build leaves it, or, installed,
 // at installedData (relative to the program's folder). The save stays beside
 // the program in the first case when its save folder can be written; an

@@ -27,6 +27,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTimer>
 
 namespace rollopack::ui {
 
@@ -85,6 +86,7 @@ GameWindow::GameWindow(const WindowOptions& options) {
     if (options.recording) {
         recorder_ =
             std::make_unique<replay::GameRecorder>(options.recording, options.seed, sight_.get());
+        recorder_->SetOnStop([this] { TellNotRecorded(false); });
         recordedDialogs_ = std::make_unique<replay::RecordedDialogs>(*dialogs_, *recorder_);
         dialogs_ = recordedDialogs_.get();
     }
@@ -110,14 +112,38 @@ GameWindow::GameWindow(const WindowOptions& options) {
 
     boundary_->Run([this] { engine_->FormCreate(); });
     PlaceOnDesktop();
+    if (options.recordingRefused)
+        TellNotRecorded(true);
 }
 
 GameWindow::~GameWindow() {
     // The filters leave the application before the engine they call goes.
     delete firstInput_;
     delete keyPreview_;
-    if (recorder_)
+    if (recorder_) {
+        recorder_->SetOnStop(nullptr);
         recorder_->Finish();
+    }
+}
+
+// Shown from the event loop, never inside the event that found the failure,
+// and holding nothing up: the game goes on beside it.
+void GameWindow::TellNotRecorded(bool fromStart) {
+    if (toldNotRecorded_)
+        return;
+    toldNotRecorded_ = true;
+    const QString text =
+        fromStart ? QStringLiteral("This game is not being recorded: the recordings folder "
+                                   "cannot be written.")
+                  : QStringLiteral("This game is no longer being recorded: its recording "
+                                   "cannot be written (the disk may be full).");
+    QTimer::singleShot(0, this, [this, text] {
+        QMessageBox* box = MakeBox(QMessageBox::Warning, text, QMessageBox::Ok, this).release();
+        box->setObjectName(QStringLiteral("NotRecordedBox"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+    });
 }
 
 void GameWindow::MakePages() {

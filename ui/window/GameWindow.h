@@ -43,6 +43,8 @@ struct WindowOptions {
     Dialogs* dialogs = nullptr; // nullptr: Qt message boxes over the window
     // Where the game records what the player does; nullptr: no recording.
     std::shared_ptr<replay::RecordingStore> recording;
+    // The game wanted a recording and could not start one: the player is told.
+    bool recordingRefused = false;
 };
 
 // The game's one window: it builds the seven pages, gives the engine its ports
@@ -69,6 +71,8 @@ public:
     QWidget* KeyTarget() const;
     // Whether the new game has been set up.
     bool activated() const;
+    // Says once, in a box over the window, that the game is not recorded.
+    void TellNotRecorded(bool fromStart);
 
     // The new game, once: right after the window's first frame, or at the first
     // input to it if that comes sooner. Later calls do nothing.
@@ -112,6 +116,7 @@ private:
     std::unique_ptr<Boundary> boundary_;
     KeyPreview* keyPreview_ = nullptr;
     FirstInputGuard* firstInput_ = nullptr;
+    bool toldNotRecorded_ = false;
 };
 
 } // namespace rollopack::ui
