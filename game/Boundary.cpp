@@ -72,7 +72,9 @@ void Boundary::Pass(const PlayerEvent& event) {
                       [&] { engine_.FormKeyUp(event.f9, event.ctrl, event.shift, event.alt); });
         break;
     case PlayerEvent::Kind::Tick:
+        ++ticks_;
         RunAtBoundary(engine_.Context(), [&] { engine_.Tick(); });
+        --ticks_;
         break;
     }
     if (watch_)

@@ -60,10 +60,13 @@ public:
     void Pass(const PlayerEvent& event);
     // The window's own start-up steps, which no player makes.
     void Run(const std::function<void()>& step);
+    // Whether a clock tick is passing now (its boxes are open inside it).
+    bool TickRunning() const { return ticks_ > 0; }
 
 private:
     Engine& engine_;
     BoundaryWatch* watch_ = nullptr;
+    int ticks_ = 0;
 };
 
 } // namespace rollopack

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "replay/ReplaySteps.h"
 
-#include "replay/VisibleText.h"
-
 #include <algorithm>
-#include <sstream>
 #include <utility>
 
 namespace rollopack::replay {
@@ -16,84 +13,6 @@ constexpr int ActionMs = 400;
 constexpr int BoxMs = 1500;
 
 } // namespace
-
-std::vector<ReplayLine> ReadReplayLines(const std::string& script) {
-    std::vector<ReplayLine> lines;
-    std::istringstream in(script);
-    std::string raw;
-    int number = 0;
-    while (std::getline(in, raw)) {
-        ++number;
-        const std::string text = Trimmed(raw);
-        if (IsCommentOrBlank(text))
-            continue;
-        try {
-            ScriptLine line = ParseScriptLine(text);
-            if (line.kind == Command::Seed && !lines.empty())
-                throw Unreadable("seed comes only as the first command");
-            lines.push_back({number, std::move(line)});
-        } catch (const Unreadable& e) {
-            throw Unreadable("line " + std::to_string(number) + ": " + e.what() + ": " +
-                             Visible(text, 80));
-        }
-    }
-    return lines;
-}
-
-bool PlaysInGame(Command kind) {
-    switch (kind) {
-    case Command::Show:
-    case Command::State:
-    case Command::Page:
-    case Command::Clock:
-    case Command::Chart:
-    case Command::Shot:
-    case Command::ShotChart:
-    case Command::Seed:
-        return false;
-    case Command::Click:
-    case Command::Answer:
-    case Command::Tick:
-    case Command::Key:
-    case Command::Select:
-    case Command::Type:
-    case Command::File:
-    case Command::BoxTick:
-        break;
-    }
-    return true;
-}
-
-ReplayCursor::ReplayCursor(std::vector<ReplayLine> lines) : lines_(std::move(lines)) {
-    lines_.erase(std::remove_if(lines_.begin(), lines_.end(),
-                                [](const ReplayLine& l) {
-                                    return !PlaysInGame(l.line.kind) ||
-                                           (l.line.kind == Command::Tick &&
-                                            l.line.number.value_or(1) <= 0);
-                                }),
-                 lines_.end());
-}
-
-bool ReplayCursor::Done() const {
-    return ticksLeft_ <= 0 && next_ >= lines_.size();
-}
-
-ScriptLine ReplayCursor::Next() {
-    if (ticksLeft_ > 0) {
-        --ticksLeft_;
-        return TickLine(1);
-    }
-    const ReplayLine& step = lines_.at(next_++);
-    line_ = step.number;
-    if (step.line.kind != Command::Tick)
-        return step.line;
-    ticksLeft_ = step.line.number.value_or(1) - 1;
-    return TickLine(1);
-}
-
-int ReplayCursor::LastLine() const {
-    return lines_.empty() ? 0 : lines_.back().number;
-}
 
 const std::vector<ReplaySpeed>& ReplaySpeeds() {
     static const std::vector<ReplaySpeed> speeds = {

@@ -13,46 +13,6 @@
 
 namespace rollopack::replay {
 
-// One command of a recording and the line it stands on.
-struct ReplayLine {
-    int number = 0;
-    ScriptLine line;
-};
-
-// A recording's commands, all read before the first runs, so that a line the
-// game cannot read refuses the whole recording at once. Throws Unreadable
-// ("line N: why: text"). `seed` only as the first command.
-std::vector<ReplayLine> ReadReplayLines(const std::string& script);
-
-// Whether the game plays the command when it watches a recording: the
-// commands that only look (show, state, page, clock, chart) or write pictures
-// (shot, shot-chart) are passed over, so that a replay writes nothing of its own.
-bool PlaysInGame(Command kind);
-
-// Walks a recording one step at a time: each tick of `tick N` is a step of its
-// own, so that the viewer can pause or take over between two ticks.
-class ReplayCursor {
-public:
-    explicit ReplayCursor(std::vector<ReplayLine> lines);
-
-    bool Done() const;
-    // The next step, a tick line with the count 1. Only when not Done().
-    ScriptLine Next();
-    // The clock went off: the rest of the tick line is passed over, as the
-    // driver does.
-    void SkipTicks() { ticksLeft_ = 0; }
-    // The line of the step last taken; 0 before the first.
-    int Line() const { return line_; }
-    // The recording's last line with a command.
-    int LastLine() const;
-
-private:
-    std::vector<ReplayLine> lines_;
-    std::size_t next_ = 0;
-    long long ticksLeft_ = 0;
-    int line_ = 0;
-};
-
 // The speeds a viewer picks from, slowest first.
 struct ReplaySpeed {
     const char* label;

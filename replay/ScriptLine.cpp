@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <sstream>
 #include <utility>
 
 namespace rollopack::replay {
@@ -300,24 +299,6 @@ std::string Trimmed(const std::string& s) {
         return {};
     const auto last = s.find_last_not_of(" \t\r\n");
     return s.substr(first, last - first + 1);
-}
-
-bool IsSeedLine(const std::string& line) {
-    return KindOf(FirstWord(line).first) == Command::Seed;
-}
-
-std::optional<uint32_t> LeadingSeed(const std::string& script) {
-    std::istringstream lines(script);
-    std::string raw;
-    while (std::getline(lines, raw)) {
-        const std::string line = Trimmed(raw);
-        if (IsCommentOrBlank(line))
-            continue;
-        if (!IsSeedLine(line))
-            return std::nullopt;
-        return static_cast<uint32_t>(*ParseScriptLine(line).number);
-    }
-    return std::nullopt;
 }
 
 bool IsCopyName(const std::string& name) {

@@ -80,13 +80,6 @@ bool IsCommentOrBlank(const std::string& line);
 
 std::string Trimmed(const std::string& s);
 
-// The seed of a script whose first command is `seed N`. Throws Unreadable for a
-// first command that is `seed` without a seed.
-std::optional<uint32_t> LeadingSeed(const std::string& script);
-
-// Whether a trimmed line is the command `seed` (read or not).
-bool IsSeedLine(const std::string& line);
-
 // Whether a copy's name is a plain file name of the recording's folder: no
 // folder, no "..", no hidden name, printable.
 bool IsCopyName(const std::string& name);

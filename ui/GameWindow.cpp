@@ -25,7 +25,6 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStackedWidget>
 
@@ -214,10 +213,14 @@ void GameWindow::KeyUp(int key, Qt::KeyboardModifiers modifiers) {
     Pass(PlayerEvent::KeyUp(key == Qt::Key_F9, ctrl, shift, alt));
 }
 
+bool GameWindow::TickRunning() const {
+    return boundary_->TickRunning();
+}
+
+// A tick's boxes let the clock fire again: that tick is not run inside this one.
 void GameWindow::Timer1Timer() {
-    if (inTimer_)
+    if (TickRunning())
         return;
-    const QScopedValueRollback busy(inTimer_, true);
     Pass(PlayerEvent::ClockTick());
 }
 

@@ -63,6 +63,8 @@ public:
     QStackedWidget* pageControl() const { return pageControl_; }
     // What a player could press now.
     const replay::PlayerSight& sight() const { return *sight_; }
+    // Whether a tick of the clock is running now.
+    bool TickRunning() const;
     // The widget a key typed now goes to first.
     QWidget* KeyTarget() const;
     // Whether the new game has been set up.
@@ -98,7 +100,6 @@ private:
 
     QStackedWidget* pageControl_ = nullptr;
     std::unique_ptr<LazyPages> pages_;
-    bool inTimer_ = false;
     std::unique_ptr<replay::PlayerSight> sight_;
     std::unique_ptr<Dialogs> ownDialogs_;
     std::unique_ptr<replay::GameRecorder> recorder_;

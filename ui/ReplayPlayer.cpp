@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ReplayPlayer.h"
 
-#include "core/FileIo.h"
 #include "game/PlayerActions.h"
 #include "replay/VisibleText.h"
 #include "ui/GameFolders.h"
@@ -9,10 +8,8 @@
 #include "ui/QtDialogs.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
@@ -91,14 +88,14 @@ void ReplayDialogs::Error(const std::string& text) {
     Show(QMessageBox::Critical, text, false);
 }
 
-ReplayPlayer::ReplayPlayer(GameWindow& form, ReplayDialogs& dialogs,
-                           std::vector<replay::ReplayLine> lines, Copies copies)
-    : form_(form), hands_(form), dialogs_(dialogs), cursor_(std::move(lines)),
-      copies_(std::move(copies)) {
+ReplayPlayer::ReplayPlayer(GameWindow& form, ReplayDialogs& dialogs, replay::ScriptText& script,
+                           replay::CopyPolicy copies)
+    : form_(form), hands_(form), dialogs_(dialogs), script_(script),
+      player_(script, *this, form.engine(), std::move(copies)) {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &ReplayPlayer::Step);
     dialogs_.window = &form_;
-    dialogs_.ticker = [this](long long count) { FireTicks(count); };
+    dialogs_.SetPlayer(&player_);
     dialogs_.boxMs = [this] {
         return replay::StepMs(replay::ReplaySpeeds()[speed_], replay::StepKind::Box,
                               form_.clock().Interval());
@@ -112,6 +109,7 @@ ReplayPlayer::ReplayPlayer(GameWindow& form, ReplayDialogs& dialogs,
 }
 
 ReplayPlayer::~ReplayPlayer() {
+    dialogs_.SetPlayer(nullptr);
     qApp->removeEventFilter(this);
 }
 
@@ -157,7 +155,7 @@ void ReplayPlayer::Slower() {
 void ReplayPlayer::TakeOver() {
     if (live_)
         return;
-    // Inside a step (a box showing): once the step is done.
+    // Inside a step (a box showing, a box's ticks): once the step is done.
     if (busy_) {
         takeOverAsked_ = true;
         return;
@@ -174,7 +172,7 @@ void ReplayPlayer::HandOver() {
     if (onTakeOver_)
         onTakeOver_();
     const GameState& s = form_.engine().Context().state;
-    std::cerr << "replay: taken over at line " << cursor_.Line() << " (day " << s.Day
+    std::cerr << "replay: taken over at line " << player_.Line() << " (day " << s.Day
               << ", balance " << s.Saldo << ", " << s.StockCount << " stock lines)" << std::endl;
     emit changed();
 }
@@ -183,13 +181,40 @@ void ReplayPlayer::End() {
     ended_ = true;
     timer_.stop();
     if (stopped_.isEmpty())
-        std::cerr << "replay: finished at line " << cursor_.Line() << std::endl;
+        std::cerr << "replay: finished at line " << player_.Line() << std::endl;
     else
-        std::cerr << "replay: stopped at line " << cursor_.Line() << ": "
+        std::cerr << "replay: stopped at line " << player_.Line() << ": "
                   << replay::Visible(stopped_.toStdString(), replay::MessageChars) << std::endl;
     emit changed();
-    if (takeOverAtEnd_)
-        HandOver();
+    if (!takeOverAtEnd_)
+        return;
+    HandOver();
+    if (!stopped_.isEmpty() || script_.Cut() > 0)
+        TellWhereItStopped();
+}
+
+// A game continued short of its recording's end is not the player's last one:
+// the player is told where it stopped and what they play on with.
+void ReplayPlayer::TellWhereItStopped() {
+    const GameState& s = form_.engine().Context().state;
+    const QString why = !stopped_.isEmpty()
+                            ? tr("it stopped at line %1 of %2: %3")
+                                  .arg(player_.Line())
+                                  .arg(script_.LastLine())
+                                  .arg(QString::fromStdString(replay::Visible(
+                                      stopped_.toStdString(), replay::MessageChars)))
+                            : tr("its line %1 was cut short and is left out").arg(script_.Cut());
+    const QString text =
+        tr("The last game could not be continued to its end: %1.\n\nYou play on from day %2 "
+           "with a balance of %3; a new recording begins here.")
+            .arg(why)
+            .arg(s.Day)
+            .arg(s.Saldo);
+    QTimer::singleShot(0, &form_, [this, text] {
+        auto box = MakeBox(QMessageBox::Warning, text, QMessageBox::Ok, &form_);
+        box->setTextFormat(Qt::PlainText);
+        box->exec();
+    });
 }
 
 void ReplayPlayer::Step() {
@@ -198,23 +223,21 @@ void ReplayPlayer::Step() {
     int ms = 0;
     {
         const QScopedValueRollback busy(busy_, true);
-        QElapsedTimer slice;
-        slice.start();
+        slice_.start();
         while (true) {
-            if (cursor_.Done()) {
-                busy_ = false;
-                End();
-                return;
-            }
+            replay::Played played = replay::Played::End;
             try {
-                ms = Play(cursor_.Next());
+                played = player_.Step();
             } catch (const std::exception& e) {
                 stopped_ = QString::fromStdString(e.what());
+            }
+            if (played == replay::Played::End) {
                 busy_ = false;
                 End();
                 return;
             }
-            if (takeOverAsked_ || paused_ || ms > 0 || (ms == 0 && slice.elapsed() >= SliceMs))
+            ms = ShowsFor(played);
+            if (takeOverAsked_ || paused_ || ms > 0 || (ms == 0 && slice_.elapsed() >= SliceMs))
                 break;
         }
     }
@@ -226,68 +249,54 @@ void ReplayPlayer::Step() {
     Schedule(ms);
 }
 
-int ReplayPlayer::Play(const ScriptLine& line) {
+int ReplayPlayer::ShowsFor(replay::Played played) const {
     const replay::ReplaySpeed& speed = replay::ReplaySpeeds()[speed_];
     const int interval = form_.clock().Interval();
-    const int action = replay::StepMs(speed, replay::StepKind::Action, interval);
-    switch (line.kind) {
-    case Command::Click:
-    case Command::Select:
-    case Command::Type:
-    case Command::Key:
-        // A press the player could not make ends the replay there.
-        if (const std::optional<Refusal> refused = hands_.Press(line))
-            throw Unreadable(refused->Text());
-        return action;
-    case Command::Tick:
-        FireTicks(1);
+    switch (played) {
+    case replay::Played::Action:
+        return replay::StepMs(speed, replay::StepKind::Action, interval);
+    case replay::Played::Tick:
         return replay::StepMs(speed, replay::StepKind::Tick, interval);
-    case Command::Answer:
-        dialogs_.Queue().QueueAnswer(line.yes);
-        return -1;
-    case Command::BoxTick:
-        dialogs_.Queue().QueueBoxTicks(line.number.value_or(0));
-        return -1;
-    case Command::File:
-        File(line);
-        return -1;
-    default:
-        return -1;
+    case replay::Played::Nothing:
+    case replay::Played::End:
+        break;
     }
+    return -1;
 }
 
-// A copy goes where the game reads the file only inside the replay's own
-// folder (the save file and its history); the game's data is never written:
-// there the copy must be what the game already has.
-void ReplayPlayer::File(const ScriptLine& line) {
-    const std::optional<GameFileRead> file = GameFileNamed(form_.engine(), line.name);
-    if (!file)
-        throw Unreadable("no game file " + line.name);
-    const std::vector<uint8_t> bytes = copies_(line.text, file->MaxBytes);
-    const QString own = QFileInfo(QString::fromStdString(form_.engine().SaveFile())).absolutePath();
-    if (QFileInfo(QString::fromStdString(file->Path)).absolutePath() == own) {
-        WriteFileAtomically(file->Path, bytes);
-        return;
-    }
-    std::vector<uint8_t> current;
-    try {
-        current = ReadFileBytes(file->Path, file->MaxBytes);
-    } catch (const std::exception&) {
-    }
-    if (current != bytes)
-        throw Unreadable("the recording's " + line.name + " is not this game's");
+std::optional<std::string> ReplayPlayer::Press(const ScriptLine& line) {
+    if (const std::optional<Refusal> refused = hands_.Press(line))
+        return refused->Text();
+    return std::nullopt;
 }
 
-void ReplayPlayer::FireTicks(long long count) {
-    for (long long done = 0; done < count; ++done) {
-        if (!form_.clock().Enabled()) {
-            cursor_.SkipTicks();
-            return;
-        }
-        dialogs_.EnterTick();
-        form_.Timer1Timer();
-        dialogs_.LeaveTick();
+// A press the player could not make ends the replay there.
+void ReplayPlayer::Refused(const std::string& why) {
+    throw Unreadable(why);
+}
+
+bool ReplayPlayer::ClockOn() const {
+    return form_.clock().Enabled();
+}
+
+void ReplayPlayer::FireClock() {
+    form_.Timer1Timer();
+}
+
+bool ReplayPlayer::TickRunning() const {
+    return form_.TickRunning();
+}
+
+// Between a box's ticks, however many the recording asks for, the window
+// paints and the viewer's Pause and Take over answer.
+bool ReplayPlayer::Breathe() {
+    if (slice_.elapsed() >= SliceMs) {
+        QCoreApplication::processEvents();
+        while (paused_ && !takeOverAsked_)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        slice_.start();
     }
+    return !takeOverAsked_;
 }
 
 bool ReplayPlayer::ViewerKey(int key) {

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "replay/LinePlayer.h"
 #include "replay/ReplaySteps.h"
+#include "replay/ScriptText.h"
 #include "ui/WindowHands.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -26,7 +29,7 @@ QString ReplayFolder(const QString& xdgStateHome, const QString& home);
 // The game's boxes while a replay plays: shown for a moment (none at the
 // fastest speed) and closed with the recorded answer, the recorded ticks run
 // while each is open. Once the viewer has taken over, the player's boxes.
-class ReplayDialogs : public AnsweredBoxes {
+class ReplayDialogs : public replay::AnsweredBoxes {
 public:
     ReplayDialogs() = default;
     ~ReplayDialogs() override;
@@ -56,13 +59,11 @@ private:
 // wiring to the player actions and the one boundary, and only what a player
 // could press then. The viewer's own clicks and keys on the game are held
 // back until the take-over.
-class ReplayPlayer : public QObject {
+class ReplayPlayer : public QObject, public replay::LineTarget {
     Q_OBJECT
 public:
-    using Copies = std::function<std::vector<uint8_t>(const std::string&, std::size_t)>;
-
-    ReplayPlayer(GameWindow& form, ReplayDialogs& dialogs, std::vector<replay::ReplayLine> lines,
-                 Copies copies);
+    ReplayPlayer(GameWindow& form, ReplayDialogs& dialogs, replay::ScriptText& script,
+                 replay::CopyPolicy copies);
     ~ReplayPlayer() override;
 
     // Runs when the game becomes the viewer's, before the game goes on.
@@ -79,13 +80,23 @@ public:
     // The text of the last box the replay met, shown or (at the fastest speed) not.
     const QString& LastBox() const { return lastBox_; }
     std::size_t Speed() const { return speed_; }
-    int Line() const { return cursor_.Line(); }
-    int LastLine() const { return cursor_.LastLine(); }
+    int Line() const { return player_.Line(); }
+    int LastLine() const { return script_.LastLine(); }
 
     void SetPaused(bool paused);
     void Faster();
     void Slower();
     void TakeOver();
+
+    // How the lines reach the window.
+    std::optional<std::string> Press(const replay::ScriptLine& line) override;
+    void Refused(const std::string& why) override;
+    bool ClockOn() const override;
+    void FireClock() override;
+    bool TickRunning() const override;
+    bool Breathe() override;
+    // A replay writes nothing of its own: the lines that look are passed over.
+    void Look(const replay::ScriptLine&) override {}
 
 signals:
     void changed();
@@ -95,22 +106,22 @@ protected:
 
 private:
     void Step();
-    // Runs one step; how long it shows, or -1 for a step with nothing to see.
-    int Play(const replay::ScriptLine& line);
-    void File(const replay::ScriptLine& line);
-    void FireTicks(long long count);
+    // How long the step just played shows, or -1 for one with nothing to see.
+    int ShowsFor(replay::Played played) const;
     void End();
     void HandOver();
+    void TellWhereItStopped();
     void Schedule(int ms);
     bool ViewerKey(int key);
 
     GameWindow& form_;
     WindowHands hands_; // its own events pass the shield
     ReplayDialogs& dialogs_;
-    replay::ReplayCursor cursor_;
-    Copies copies_;
+    replay::ScriptText& script_;
+    replay::LinePlayer player_;
     std::function<void()> onTakeOver_;
     QTimer timer_;
+    QElapsedTimer slice_;
     std::size_t speed_ = 0;
     bool paused_ = false;
     bool live_ = false;

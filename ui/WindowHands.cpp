@@ -41,11 +41,6 @@ std::string Refusal::Text() const {
     return "refused: " + control + " " + replay::WhyNot(reach);
 }
 
-bool WindowHands::Presses(Command kind) {
-    return kind == Command::Click || kind == Command::Select || kind == Command::Type ||
-           kind == Command::Key;
-}
-
 std::optional<Refusal> WindowHands::Press(const ScriptLine& line) {
     switch (line.kind) {
     case Command::Click:
@@ -142,12 +137,6 @@ void WindowHands::Key(const std::string& key) {
     QKeyEvent release(QEvent::KeyRelease, sequence[0].key(), sequence[0].keyboardModifiers());
     const QScopedValueRollback sending(sending_, true);
     QApplication::sendEvent(form_.KeyTarget(), &release);
-}
-
-bool AnsweredBoxes::Opens(bool question) {
-    if (const long long ticks = queue_.TakeBoxTicks(tickDepth_ > 0); ticks > 0 && ticker)
-        ticker(ticks);
-    return question ? queue_.TakeAnswer() : true;
 }
 
 } // namespace rollopack::ui

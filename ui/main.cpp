@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Random.h"
+#include "replay/LinePlayer.h"
 #include "replay/RecordingFiles.h"
+#include "replay/ReplayRoom.h"
 #include "replay/ReplaySteps.h"
+#include "replay/ScriptText.h"
 #include "replay/VisibleText.h"
 #include "ui/GameFolders.h"
 #include "ui/GameWindow.h"
@@ -14,8 +17,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -30,11 +35,20 @@ namespace {
 using namespace rollopack;
 using namespace rollopack::ui;
 
+// What a recording makes the game say, and its path: one visible, bounded line.
+std::string Shown(const replay::Unreadable& e) {
+    return replay::Visible(e.what(), replay::MessageChars);
+}
+
+std::string Shown(const QString& path) {
+    return replay::Visible(QFile::encodeName(path).toStdString(), replay::QuotedChars);
+}
+
 // A recording to watch, read and checked whole before any window.
 struct Watched {
     QString path;
     std::unique_ptr<replay::RecordingReader> source;
-    std::vector<replay::ReplayLine> lines;
+    std::unique_ptr<replay::ScriptText> script;
     QString cannotContinue; // --continue: why there is nothing to continue
 };
 
@@ -53,40 +67,65 @@ std::optional<int> OpenWatched(const ReplayRequest& request, const QString& reco
     try {
         watched.source = std::make_unique<replay::RecordingReader>(
             QFile::encodeName(watched.path).toStdString());
-        watched.lines = replay::ReadReplayLines(watched.source->Script());
+        watched.script = std::make_unique<replay::ScriptText>(watched.source->Script());
+        watched.script->Check();
     } catch (const replay::Unreadable& e) {
-        const std::string why = replay::Visible(e.what(), replay::MessageChars);
-        std::cerr << "rollopack: "
-                  << replay::Visible(QFile::encodeName(watched.path).toStdString(),
-                                     replay::QuotedChars)
-                  << ": " << why << "\n";
+        const std::string why = Shown(e);
+        std::cerr << "rollopack: " << Shown(watched.path) << ": " << why << "\n";
         if (!request.continueGame)
             return 2;
         watched.cannotContinue = QStringLiteral("The last game cannot be continued: %1")
                                      .arg(QString::fromStdString(why));
         watched.source.reset();
+        watched.script.reset();
     }
     return std::nullopt;
 }
 
-// The replay plays in a folder of its own, so that its LOAD and SAVE never touch
-// the player's save file, from the recording's seed, the clock and the boxes in
-// its hands. False when there is no folder to play in.
-bool PrepareReplay(const Watched& watched, const QString& own, WindowOptions& options,
-                   ReplayDialogs& dialogs) {
-    if (own.isEmpty() || !QDir().mkpath(own))
-        return false;
-    for (const char* name : {"rlp.sav", "rlp.his"})
-        QFile::remove(QDir(own).filePath(QString::fromLatin1(name)));
-    options.saveFile = QDir(own).filePath(QStringLiteral("rlp.sav"));
+// Every copy the recording names, read before the window opens, and where a
+// copy may go: only into the replay's own folder.
+std::optional<int> ReadCopies(const ReplayRequest& request, Watched& watched,
+                              replay::CopyPolicy& copies, const std::string& room) {
+    // The game keeps copies only in a recording's folder: a script alone has
+    // none, so that it cannot name a neighbour file in a shared folder.
+    const bool folder = QFileInfo(watched.path).isDir();
     try {
-        if (const auto seed = replay::LeadingSeed(watched.source->Script()))
-            options.seed = *seed;
-    } catch (const replay::Unreadable&) {
+        copies.read = replay::ReadCopiesFirst(
+            *watched.script, [&watched, folder](const std::string& name, std::size_t maxBytes) {
+                if (!folder)
+                    throw replay::Unreadable("a script alone has no copies, not " + name +
+                                             ": a recording with copies is a folder");
+                return watched.source->ReadCopy(name, maxBytes);
+            });
+    } catch (const replay::Unreadable& e) {
+        const std::string why = Shown(e);
+        std::cerr << "rollopack: " << Shown(watched.path) << ": " << why << "\n";
+        if (!request.continueGame)
+            return 2;
+        watched.cannotContinue = QStringLiteral("The last game cannot be continued: %1")
+                                     .arg(QString::fromStdString(why));
+        watched.source.reset();
+        watched.script.reset();
+        return std::nullopt;
     }
+    copies.mayWrite = [room](const std::string& path) {
+        return std::filesystem::path(path).parent_path().lexically_normal() ==
+               std::filesystem::path(room).lexically_normal();
+    };
+    return std::nullopt;
+}
+
+// The replay plays in a folder of its own, so that its LOAD and SAVE never touch
+// the player's save file nor another replay's, from the recording's seed, the
+// clock and the boxes in its hands.
+void PrepareReplay(const Watched& watched, const replay::ReplayRoom& room, WindowOptions& options,
+                   ReplayDialogs& dialogs) {
+    options.saveFile =
+        QDir(QFile::decodeName(room.Path().c_str())).filePath(QStringLiteral("rlp.sav"));
+    if (const auto seed = watched.script->Seed())
+        options.seed = *seed;
     options.firing = QtClock::Firing::Manual;
     options.dialogs = &dialogs;
-    return true;
 }
 
 void TellNothingToContinue(GameWindow& form, const QString& why) {
@@ -114,6 +153,22 @@ int main(int argc, char* argv[]) {
         if (const auto status = OpenWatched(*request, recordings, watched))
             return *status;
 
+    std::unique_ptr<replay::ReplayRoom> room;
+    replay::CopyPolicy copies;
+    // The replay's folder and copies, before any window.
+    if (watched.source) {
+        const QString replays = ReplayFolder(stateHome, home);
+        try {
+            if (replays.isEmpty())
+                throw replay::Unreadable("no folder to replay in (HOME is not set)");
+            room = std::make_unique<replay::ReplayRoom>(QFile::encodeName(replays).toStdString());
+        } catch (const replay::Unreadable& e) {
+            std::cerr << "rollopack: " << Shown(e) << "\n";
+            return 2;
+        }
+        if (const auto status = ReadCopies(*request, watched, copies, room->Path()))
+            return *status;
+    }
     // The layout is in pixels: no scaling with the screen's resolution setting.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -128,10 +183,7 @@ int main(int argc, char* argv[]) {
     ReplayDialogs replayDialogs;
     std::shared_ptr<replay::HeldRecording> held;
     if (watched.source) {
-        if (!PrepareReplay(watched, ReplayFolder(stateHome, home), options, replayDialogs)) {
-            std::cerr << "rollopack: no folder to replay in (HOME is not set)\n";
-            return 2;
-        }
+        PrepareReplay(watched, *room, options, replayDialogs);
         // Recorded from its first line, kept in memory: written only when the
         // viewer takes over, as the recording that led here and what follows.
         held = std::make_shared<replay::HeldRecording>();
@@ -148,11 +200,8 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<ReplayPlayer> player;
     std::unique_ptr<ReplayControls> controls;
     if (watched.source) {
-        player = std::make_unique<ReplayPlayer>(
-            form, replayDialogs, std::move(watched.lines),
-            [&watched](const std::string& name, std::size_t maxBytes) {
-                return watched.source->ReadCopy(name, maxBytes);
-            });
+        player =
+            std::make_unique<ReplayPlayer>(form, replayDialogs, *watched.script, std::move(copies));
         player->SetTakeOverAtEnd(request->continueGame);
         player->SetOnTakeOver([&form, &folders, &held, &recordings] {
             form.engine().SetSaveFile(folders.saveFile.toStdString());

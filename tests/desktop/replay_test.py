@@ -12,6 +12,7 @@ those lines, for windows and for files, never for a fixed time.
 """
 
 import argparse
+import glob
 import os
 import re
 import shutil
@@ -137,7 +138,11 @@ def play_recorded_game(args, desktop, game):
 
 
 def replay_save(game):
-    return os.path.join(os.path.dirname(game.folder), "state", "rollopack", "replay", "rlp.sav")
+    # Each replay keeps its save in a folder of its own inside replay/.
+    rooms = glob.glob(os.path.join(os.path.dirname(game.folder), "state", "rollopack", "replay",
+                                   "room-*", "rlp.sav"))
+    expect("replay folders with a save file", len(rooms), 1)
+    return rooms[0]
 
 
 def watch(desktop, game, args):

@@ -2,17 +2,19 @@
 // The recording reader's file rules: whatever a recording's script says, its
 // copies are read only as plain files inside its folder, never beyond the size
 // asked, and its shots are written only inside the game folder, never through
-// a link. The folder holds a plain copy, a link out, a FIFO, a folder and a
+// a link; the script is read and checked by the reader the game plays with.
+// The folder holds a plain copy, a link out, a FIFO, a folder and a
 // copy too large; the script is the input.
 #include "replay/GameRecorder.h"
+#include "replay/LinePlayer.h"
 #include "replay/RecordingFiles.h"
 #include "replay/ScriptLine.h"
+#include "replay/ScriptText.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <sys/stat.h>
@@ -85,12 +87,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     RecordingReader reader(place.recording.string());
     Check(reader.Script().size() == size);
     const Folder game(place.game.string());
-    std::istringstream lines(reader.Script());
-    std::string raw;
-    while (std::getline(lines, raw)) {
-        const std::string line = Trimmed(raw);
-        if (IsCommentOrBlank(line))
-            continue;
+    const ScriptText text(reader.Script());
+    try {
+        text.Check();
+    } catch (const Unreadable& e) {
+        Check(std::string(e.what()).find('\n') == std::string::npos);
+    }
+    // Every copy the script names, read before it plays: only plain files inside.
+    try {
+        const CopyReader copies = ReadCopiesFirst(text, [&](const std::string& name, std::size_t) {
+            return reader.ReadCopy(name, MaxCopy);
+        });
+        Check(static_cast<bool>(copies));
+    } catch (const Unreadable& e) {
+        Check(std::string(e.what()).find('\n') == std::string::npos);
+    }
+    ScriptText lines(reader.Script());
+    std::string line;
+    int number = 0;
+    int last = 0;
+    while (lines.Next(line, number)) {
+        Check(number > last && !IsCommentOrBlank(line));
+        last = number;
         ScriptLine command;
         try {
             command = ParseScriptLine(line);
@@ -114,6 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             Check(std::string(e.what()).find('\n') == std::string::npos);
         }
     }
+    Check(last == lines.LastLine());
+    Check(lines.Cut() == 0 || lines.Cut() > last);
     Check(OutsideUntouched(place));
     return 0;
 }

@@ -9,6 +9,7 @@ usage: replay_install.py --build DIR --work DIR --recording FILE
 """
 
 import argparse
+import glob
 import os
 import re
 import shutil
@@ -78,7 +79,10 @@ def main():
     try:
         run_until([program, "--replay", args.recording, "--speed", "fastest"], env,
                   os.path.join(args.work, "replay.log"), r"replay: finished at line 7\b")
-        with open(os.path.join(state, "replay", "rlp.sav"), "rb") as f:
+        # Each replay keeps its save in a folder of its own inside replay/.
+        rooms = glob.glob(os.path.join(state, "replay", "room-*", "rlp.sav"))
+        expect("replay folders with a save file", len(rooms), 1)
+        with open(rooms[0], "rb") as f:
             expect("balance in the replay's save file", struct.unpack("<i", f.read(4))[0],
                    11000)
         expect("recordings after watching",

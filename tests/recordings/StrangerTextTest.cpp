@@ -3,6 +3,7 @@
 // control characters reach the Replay window, the game's boxes and standard
 // error as plain, visible text, and no file it names is ever opened.
 #include "replay/ReplaySteps.h"
+#include "replay/ScriptText.h"
 #include "replay/VisibleText.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/QtDialogs.h"
@@ -173,7 +174,7 @@ private:
 // window beside it.
 class StrangerTextTest : public ::testing::Test {
 protected:
-    void Watch(const QString& recordingPath, const std::string& script) {
+    void Watch(const QString& recordingPath, const std::string& text) {
         WindowOptions options;
         options.appDir = game.Path();
         options.saveFile = own.filePath(QStringLiteral("rlp.sav"));
@@ -182,11 +183,8 @@ protected:
         options.firing = QtClock::Firing::Manual;
         options.dialogs = &dialogs;
         form = std::make_unique<GameWindow>(options);
-        player = std::make_unique<ReplayPlayer>(
-            *form, dialogs, replay::ReadReplayLines(script),
-            [](const std::string&, std::size_t) -> std::vector<uint8_t> {
-                throw replay::Unreadable("no copies here");
-            });
+        script = std::make_unique<replay::ScriptText>(text);
+        player = std::make_unique<ReplayPlayer>(*form, dialogs, *script, replay::CopyPolicy{});
         controls = std::make_unique<ReplayControls>(*form, *player, recordingPath);
         form->show();
         controls->show();
@@ -222,6 +220,7 @@ protected:
     GameFolder game;
     QTemporaryDir own;
     ReplayDialogs dialogs;
+    std::unique_ptr<replay::ScriptText> script;
     std::unique_ptr<GameWindow> form;
     std::unique_ptr<ReplayPlayer> player;
     std::unique_ptr<ReplayControls> controls;

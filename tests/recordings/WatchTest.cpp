@@ -5,6 +5,7 @@
 #include "replay/RecordingFiles.h"
 #include "replay/ReplaySteps.h"
 #include "replay/ScriptLine.h"
+#include "replay/ScriptText.h"
 #include "tests/recordings/MemoryStore.h"
 #include "ui/ProgramIdentity.h"
 #include "ui/Recordings.h"
@@ -30,7 +31,6 @@ namespace {
 
 using replay::Command;
 using replay::GameRecorder;
-using replay::ReplayCursor;
 using replay::ScriptLine;
 
 // A store that also keeps the last pending tail, as a file shows it after the script.
@@ -52,35 +52,18 @@ struct TailStore : MemoryStore {
     }
 };
 
-std::string Steps(const std::string& script) {
-    ReplayCursor cursor(replay::ReadReplayLines(script));
-    std::string out;
-    while (!cursor.Done()) {
-        const ScriptLine line = cursor.Next();
-        out += std::to_string(cursor.Line()) + ":" + replay::FormatScriptLine(line) + ";";
-    }
-    return out;
-}
-
-TEST(ReplayCursorTest, EachTickIsAStepAndLooksArePassedOver) {
-    EXPECT_EQ(Steps("seed 3\nclick ColorButton54\n# a comment\ntick 3\nstate Saldo\n"
-                    "shot x.png\nkey ctrl+F9\ntick 0\n"),
-              "2:click ColorButton54;4:tick 1;4:tick 1;4:tick 1;7:key ctrl+F9;");
-}
-
 // Recordings made before the header named the installed game's command.
-TEST(ReplayCursorTest, ARecordingWithTheOldHeaderStillPlays) {
-    EXPECT_EQ(Steps("# A game of Rollopack; play it again with: rollopack-script FILE\n"
-                    "seed 1\nclick ColorButton54\n"),
-              "3:click ColorButton54;");
-}
-
-TEST(ReplayCursorTest, TheRestOfATickLineIsPassedOverWhenTheClockGoesOff) {
-    ReplayCursor cursor(replay::ReadReplayLines("tick 5\nclick ColorButton53\n"));
-    cursor.Next();
-    cursor.SkipTicks();
-    EXPECT_EQ(replay::FormatScriptLine(cursor.Next()), "click ColorButton53");
-    EXPECT_TRUE(cursor.Done());
+TEST(ScriptTextTest, ARecordingWithTheOldHeaderStillReads) {
+    replay::ScriptText text("# A game of Rollopack; play it again with: rollopack-script FILE\n"
+                            "seed 1\nclick ColorButton54\n");
+    EXPECT_NO_THROW(text.Check());
+    EXPECT_EQ(text.Seed(), 1u);
+    std::string line;
+    int number = 0;
+    ASSERT_TRUE(text.Next(line, number));
+    ASSERT_TRUE(text.Next(line, number));
+    EXPECT_EQ(line, "click ColorButton54");
+    EXPECT_EQ(number, 3);
 }
 
 struct Refused {
@@ -93,7 +76,7 @@ class RefusedScriptTest : public ::testing::TestWithParam<Refused> {};
 
 TEST_P(RefusedScriptTest, NamesItsLine) {
     try {
-        replay::ReadReplayLines(GetParam().script);
+        replay::ScriptText(GetParam().script).Check();
         FAIL() << "read";
     } catch (const replay::Unreadable& e) {
         EXPECT_EQ(std::string(e.what()), GetParam().why);

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/WindowHands.h"
+#include "replay/LinePlayer.h"
 
 #include <ostream>
 
 namespace rollopack::script {
 
 // The game's boxes, printed instead of shown, answered as the script says.
-class ScriptDialogs : public ui::AnsweredBoxes {
+class ScriptDialogs : public replay::AnsweredBoxes {
 public:
     explicit ScriptDialogs(std::ostream& out) : out_(out) {}
 

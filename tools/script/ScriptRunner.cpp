@@ -2,7 +2,6 @@
 #include "tools/script/ScriptRunner.h"
 
 #include "core/Errors.h"
-#include "core/FileIo.h"
 #include "core/StateText.h"
 #include "game/PlayerActions.h"
 #include "replay/RecordingFiles.h"
@@ -17,137 +16,92 @@
 #include <QMouseEvent>
 #include <QStackedWidget>
 
-#include <filesystem>
-
 namespace rollopack::script {
 
 ScriptRunner::ScriptRunner(ui::GameWindow& form, ScriptDialogs& dialogs, std::ostream& out,
                            std::ostream& err)
-    : form_(form), hands_(form), dialogs_(dialogs), out_(out), err_(err) {
-    dialogs_.ticker = [this](long long count) { FireTicks(count); };
-}
+    : form_(form), hands_(form), dialogs_(dialogs), out_(out), err_(err) {}
 
-int ScriptRunner::Run(std::istream& script) {
-    return Run(
-        [&script](std::string& line) { return static_cast<bool>(std::getline(script, line)); });
-}
-
-int ScriptRunner::Run(const LineSource& next) {
-    std::string raw;
-    int lineNumber = 0;
-    while (next(raw)) {
-        ++lineNumber;
-        const std::string line = replay::Trimmed(raw);
-        if (replay::IsCommentOrBlank(line))
-            continue;
-        out_ << "> " << replay::Visible(line, replay::ShownLineChars) << std::endl;
+int ScriptRunner::Run(replay::ScriptSource& source, replay::CopyReader copies) {
+    replay::LinePlayer player(source, *this, form_.engine(), {std::move(copies), nullptr});
+    dialogs_.SetPlayer(&player);
+    int status = 0;
+    while (true) {
         try {
-            RunCommand(replay::ParseScriptLine(line));
-            ++commands_;
+            if (player.PlayLine() == replay::Played::End)
+                break;
         } catch (const Unreadable& e) {
             out_.flush();
-            err_ << "rollopack-script: line " << lineNumber << ": "
+            err_ << "rollopack-script: line " << player.Line() << ": "
                  << replay::Visible(e.what(), replay::MessageChars) << ": "
-                 << replay::Visible(line, replay::QuotedChars) << std::endl;
-            return 2;
+                 << replay::Visible(player.LineText(), replay::QuotedChars) << std::endl;
+            status = 2;
+            break;
         }
         // Posted work only: no timer may fire, so that nothing moves by itself.
         QCoreApplication::sendPostedEvents();
         // EXIT ends the game at once, and the script with it.
         if (!form_.isVisible())
-            return 0;
+            break;
     }
-    return 0;
+    dialogs_.SetPlayer(nullptr);
+    return status;
 }
 
-void ScriptRunner::RunCommand(const ScriptLine& c) {
-    using Handler = void (ScriptRunner::*)(const ScriptLine&);
-    static const std::pair<replay::Command, Handler> Commands[] = {
-        {replay::Command::Click, &ScriptRunner::Press},
-        {replay::Command::Answer, &ScriptRunner::Answer},
-        {replay::Command::Tick, &ScriptRunner::Tick},
-        {replay::Command::Key, &ScriptRunner::Press},
-        {replay::Command::Select, &ScriptRunner::Press},
-        {replay::Command::Type, &ScriptRunner::Press},
-        {replay::Command::Show, &ScriptRunner::Show},
-        {replay::Command::State, &ScriptRunner::State},
-        {replay::Command::Page, &ScriptRunner::Page},
-        {replay::Command::Clock, &ScriptRunner::ClockState},
-        {replay::Command::Shot, &ScriptRunner::Shot},
-        {replay::Command::Chart, &ScriptRunner::Chart},
-        {replay::Command::ShotChart, &ScriptRunner::ShotChart},
-        {replay::Command::Seed, &ScriptRunner::Seed},
-        {replay::Command::File, &ScriptRunner::File},
-        {replay::Command::BoxTick, &ScriptRunner::BoxTick},
-    };
-    for (const auto& [kind, handler] : Commands)
-        if (c.kind == kind)
-            return (this->*handler)(c);
+void ScriptRunner::Begins(const std::string& text) {
+    out_ << "> " << replay::Visible(text, replay::ShownLineChars) << std::endl;
 }
 
 QWidget* ScriptRunner::Control(const std::string& name) const {
     return hands_.Control(name);
 }
 
+std::optional<std::string> ScriptRunner::Press(const ScriptLine& line) {
+    if (const std::optional<ui::Refusal> refused = hands_.Press(line))
+        return refused->Text();
+    return std::nullopt;
+}
+
 // A press the player could not make is printed, and the script goes on.
-void ScriptRunner::Press(const ScriptLine& c) {
-    if (const std::optional<ui::Refusal> refused = hands_.Press(c))
-        out_ << refused->Text() << std::endl;
+void ScriptRunner::Refused(const std::string& why) {
+    out_ << why << std::endl;
 }
 
-void ScriptRunner::Answer(const ScriptLine& c) {
-    dialogs_.Queue().QueueAnswer(c.yes);
+bool ScriptRunner::ClockOn() const {
+    return form_.clock().Enabled();
 }
 
-void ScriptRunner::Tick(const ScriptLine& c) {
-    FireTicks(c.number.value_or(1));
+void ScriptRunner::FireClock() {
+    form_.Timer1Timer();
 }
 
-void ScriptRunner::FireTicks(long long count) {
-    for (long long done = 0; done < count; ++done) {
-        if (!form_.clock().Enabled()) {
-            out_ << "clock off after " << done << " ticks" << std::endl;
-            return;
-        }
-        dialogs_.EnterTick();
-        form_.Timer1Timer();
-        dialogs_.LeaveTick();
+bool ScriptRunner::TickRunning() const {
+    return form_.TickRunning();
+}
+
+void ScriptRunner::ClockOff(long long done) {
+    out_ << "clock off after " << done << " ticks" << std::endl;
+}
+
+void ScriptRunner::Look(const ScriptLine& c) {
+    switch (c.kind) {
+    case replay::Command::Show:
+        return Show(c);
+    case replay::Command::State:
+        return State(c);
+    case replay::Command::Page:
+        return Page(c);
+    case replay::Command::Clock:
+        return ClockState(c);
+    case replay::Command::Chart:
+        return Chart(c);
+    case replay::Command::Shot:
+        return Shot(c);
+    case replay::Command::ShotChart:
+        return ShotChart(c);
+    default:
+        throw Unreadable("nothing to look at");
     }
-}
-
-// The seed was given to the window before its new game (main reads it first).
-void ScriptRunner::Seed(const ScriptLine&) {
-    if (commands_ > 0)
-        throw Unreadable("seed comes only as the first command");
-}
-
-// Puts a copy kept beside the script where the game reads the file: only a
-// file some player action reads (its row says which), only from a plain file
-// inside the script's folder, never larger than the game's own, and written
-// as SAVE writes, never through a link.
-void ScriptRunner::File(const ScriptLine& c) {
-    const std::optional<GameFileRead> file = GameFileNamed(form_.engine(), c.name);
-    if (!file)
-        throw Unreadable("no game file " + c.name);
-    if (!readCopy_)
-        throw Unreadable("no folder to read the copy " + c.text + " from");
-    const std::vector<uint8_t> bytes = readCopy_(c.text, file->MaxBytes);
-    // A file that is already the same is left alone (a level of the folder that cannot be written).
-    try {
-        if (ReadFileBytes(file->Path, file->MaxBytes + 1) == bytes)
-            return;
-    } catch (const FileError&) {
-    }
-    try {
-        std::filesystem::create_directories(std::filesystem::path(file->Path).parent_path());
-        WriteFileAtomically(file->Path, bytes);
-    } catch (const std::exception& e) {
-        throw Unreadable("cannot write " + file->Path + ": " + e.what());
-    }
-}
-
-void ScriptRunner::BoxTick(const ScriptLine& c) {
-    dialogs_.Queue().QueueBoxTicks(*c.number);
 }
 
 void ScriptRunner::Show(const ScriptLine& c) {

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "replay/LinePlayer.h"
 #include "replay/ScriptLine.h"
+#include "replay/ScriptText.h"
 #include "ui/WindowHands.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -22,31 +22,30 @@ using replay::ScriptLine;
 using replay::Unreadable;
 
 // Plays a script against the window, one command a line, printing what happens.
-class ScriptRunner {
+class ScriptRunner : public replay::LineTarget {
 public:
     ScriptRunner(ui::GameWindow& form, ScriptDialogs& dialogs, std::ostream& out,
                  std::ostream& err);
 
-    // Reads a copy `file` names, at most so many bytes; throws Unreadable.
-    using CopyReader = std::function<std::vector<uint8_t>(const std::string& name, std::size_t)>;
-    void SetCopies(CopyReader read) { readCopy_ = std::move(read); }
     // The folder `shot` and `shot-chart` write into: the game folder, or the
     // one the command line names.
     void SetShotFolder(std::string folder) { shotFolder_ = std::move(folder); }
 
-    // The next line, as it arrives; false at the end.
-    using LineSource = std::function<bool(std::string& line)>;
     // 0 when the script ran to its end (or the window was closed), 2 at the first
-    // line it cannot read or refuses.
-    int Run(const LineSource& next);
-    int Run(std::istream& script);
+    // line it cannot read or refuses. copies: where `file` lines read from.
+    int Run(replay::ScriptSource& source, replay::CopyReader copies);
+
+    void Begins(const std::string& text) override;
+    std::optional<std::string> Press(const ScriptLine& line) override;
+    void Refused(const std::string& why) override;
+    bool ClockOn() const override;
+    void FireClock() override;
+    bool TickRunning() const override;
+    void ClockOff(long long done) override;
+    void Look(const ScriptLine& line) override;
 
 private:
-    void RunCommand(const ScriptLine& command);
     QWidget* Control(const std::string& name) const;
-    void Press(const ScriptLine& c);
-    void Answer(const ScriptLine& c);
-    void Tick(const ScriptLine& c);
     void Show(const ScriptLine& c);
     void State(const ScriptLine& c);
     void Page(const ScriptLine& c);
@@ -54,10 +53,6 @@ private:
     void Shot(const ScriptLine& c);
     void Chart(const ScriptLine& c);
     void ShotChart(const ScriptLine& c);
-    void Seed(const ScriptLine& c);
-    void File(const ScriptLine& c);
-    void BoxTick(const ScriptLine& c);
-    void FireTicks(long long count);
     void WriteShot(QWidget* widget, const std::string& name);
 
     ui::GameWindow& form_;
@@ -65,9 +60,7 @@ private:
     ScriptDialogs& dialogs_;
     std::ostream& out_;
     std::ostream& err_;
-    CopyReader readCopy_;
     std::string shotFolder_ = ".";
-    int commands_ = 0; // run so far
 };
 
 } // namespace rollopack::script

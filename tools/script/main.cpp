@@ -3,6 +3,7 @@
 #include "core/Random.h"
 #include "replay/RecordingFiles.h"
 #include "replay/ScriptLine.h"
+#include "replay/ScriptText.h"
 #include "replay/VisibleText.h"
 #include "tools/script/ScriptDialogs.h"
 #include "tools/script/ScriptRunner.h"
@@ -13,11 +14,9 @@
 #include <QApplication>
 #include <QDir>
 
-#include <deque>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -72,39 +71,40 @@ int main(int argc, char* argv[]) {
                      "[--shots DIR] SCRIPT|-\n";
         return 2;
     }
-    // A script file or a recording's folder is read whole, by the rules for a
-    // stranger's file; standard input line by line, as the lines arrive.
+    // A script file or a recording's folder is read whole and checked, by the
+    // rules for a stranger's file; standard input line by line, as the lines arrive.
     std::unique_ptr<replay::RecordingReader> recording;
+    std::unique_ptr<replay::ScriptText> text;
     std::unique_ptr<replay::Folder> here;
-    std::deque<std::string> first; // standard input up to its first command
-    std::string seedLine;
+    std::unique_ptr<replay::StreamSource> stream;
+    std::optional<uint32_t> scriptSeed;
     try {
         if (args->script == "-") {
             here = std::make_unique<replay::Folder>(".");
-            std::string line;
-            while (std::getline(std::cin, line)) {
-                first.push_back(line);
-                const std::string trimmed = replay::Trimmed(line);
-                if (!replay::IsCommentOrBlank(trimmed)) {
-                    seedLine = trimmed;
-                    break;
+            stream = std::make_unique<replay::StreamSource>(std::cin);
+            // `seed N` as the first command seeds the game before its new game;
+            // a line that cannot be read is reported when it plays.
+            try {
+                const std::string first = stream->PeekFirst();
+                if (!first.empty()) {
+                    const replay::ScriptLine line = replay::ReadCommand(first, true);
+                    if (line.kind == replay::Command::Seed)
+                        scriptSeed = static_cast<uint32_t>(*line.number);
                 }
+            } catch (const replay::Unreadable&) {
             }
         } else {
             recording = std::make_unique<replay::RecordingReader>(args->script);
+            text = std::make_unique<replay::ScriptText>(recording->Script());
+            scriptSeed = text->Seed();
+            if (text->Cut() > 0)
+                std::cerr << "rollopack-script: line " << text->Cut()
+                          << " is cut short; the lines before it play\n";
         }
     } catch (const replay::Unreadable& e) {
         std::cerr << "rollopack-script: " << replay::Visible(e.what(), replay::MessageChars)
                   << "\n";
         return 2;
-    }
-    // `seed N` as the first command seeds the game before its new game.
-    std::optional<uint32_t> scriptSeed;
-    try {
-        scriptSeed =
-            recording ? replay::LeadingSeed(recording->Script()) : replay::LeadingSeed(seedLine);
-    } catch (const replay::Unreadable&) {
-        // The runner reports the line.
     }
 
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -143,22 +143,11 @@ int main(int argc, char* argv[]) {
 
     script::ScriptRunner runner(form, dialogs, std::cout, std::cerr);
     runner.SetShotFolder(args->shots ? *args->shots : options.appDir.toStdString());
-    if (recording) {
-        runner.SetCopies([&](const std::string& name, std::size_t maxBytes) {
+    if (text)
+        return runner.Run(*text, [&](const std::string& name, std::size_t maxBytes) {
             return recording->ReadCopy(name, maxBytes);
         });
-        std::istringstream script(recording->Script());
-        return runner.Run(script);
-    }
-    runner.SetCopies([&](const std::string& name, std::size_t maxBytes) {
+    return runner.Run(*stream, [&](const std::string& name, std::size_t maxBytes) {
         return replay::ReadCopyIn(*here, name, maxBytes);
-    });
-    return runner.Run([&](std::string& line) {
-        if (!first.empty()) {
-            line = std::move(first.front());
-            first.pop_front();
-            return true;
-        }
-        return static_cast<bool>(std::getline(std::cin, line));
     });
 }
