@@ -2,7 +2,7 @@
 // The yardstick of the start-up benchmark: a bare Qt window of the game's size,
 // started and ended as the game is. With --label it shows one line of text in the
 // game's button font: what any window with text costs before it is a game.
-#include "ui/FirstFrame.h"
+#include "ui/desktop/FirstFrame.h"
 
 #include <QApplication>
 #include <QLabel>

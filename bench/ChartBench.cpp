@@ -4,7 +4,7 @@
 // whole at the window's size, as a day's end makes the window do. The cost
 // must not follow the line's shape. Each benchmark checks that it drew what
 // its name says.
-#include "ui/BalanceChart.h"
+#include "ui/chart/BalanceChart.h"
 
 #include <QApplication>
 #include <QImage>

@@ -6,13 +6,13 @@
 #include "replay/ReplaySteps.h"
 #include "replay/ScriptText.h"
 #include "replay/VisibleText.h"
-#include "ui/GameFolders.h"
-#include "ui/GameWindow.h"
-#include "ui/ProgramIdentity.h"
-#include "ui/QtDialogs.h"
-#include "ui/Recordings.h"
-#include "ui/ReplayControls.h"
-#include "ui/ReplayPlayer.h"
+#include "ui/desktop/GameFolders.h"
+#include "ui/desktop/ProgramIdentity.h"
+#include "ui/ports/QtDialogs.h"
+#include "ui/replay/Recordings.h"
+#include "ui/replay/ReplayControls.h"
+#include "ui/replay/ReplayPlayer.h"
+#include "ui/window/GameWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,7 +27,7 @@
 #include <vector>
 
 #ifdef ROLLOPACK_QUIT_AFTER_FIRST_FRAME
-#include "ui/FirstFrame.h"
+#include "ui/desktop/FirstFrame.h"
 #endif
 
 namespace {

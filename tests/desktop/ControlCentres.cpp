@@ -4,7 +4,7 @@
 // middle of its first line. With --rects, "NAME LEFT TOP WIDTH HEIGHT" instead.
 // usage: desktop-control-centres APPDIR [--rects] NAME...
 #include "core/Dialogs.h"
-#include "ui/GameWindow.h"
+#include "ui/window/GameWindow.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/GameFolders.h"
+#include "ui/desktop/GameFolders.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,16 @@
 # Around the engine:
 #   replay/     the engine; plain C++ like the engine, no Qt
 #   resources/  core/ and itself
-#   ui/         the engine, replay/ and resources/
+#   ui/         the engine, replay/ and resources/, in rooms, lowest first:
+#     widgets/    the widget set: Qt alone
+#     pictures/   decoding and keeping the pictures
+#     pages/      the page tables and their building
+#     ports/      the Qt side of the engine's ports
+#     desktop/    the desktop glue: keys, placement, identity, folders, first input
+#     chart/      the balance chart and its window
+#     window/     the game window: pages, ports and glue wired to the player actions
+#     replay/     the watched replay and its window, the recordings on disk
+#     main.cpp    all of them
 #   tools/      the engine, replay/, resources/ and ui/
 #   bench/      any product folder and tests/support/
 #   tests/      any product folder and bench/; a test folder includes its own
@@ -30,7 +39,17 @@ set(engine_folders core display orders machines shops game)
 
 set(allowed_replay ${engine_folders} replay)
 set(allowed_resources core resources)
-set(allowed_ui ${engine_folders} replay resources ui)
+set(allowed_ui ${engine_folders} replay resources ui ui/widgets ui/pictures ui/pages ui/ports
+    ui/desktop ui/chart ui/window ui/replay)
+set(allowed_ui/widgets "")
+set(allowed_ui/pictures ${engine_folders} resources)
+set(allowed_ui/pages ${engine_folders} replay resources ui/widgets ui/pictures)
+set(allowed_ui/ports ${engine_folders} replay ui/widgets ui/pictures ui/pages)
+set(allowed_ui/desktop ${engine_folders} replay ui/widgets)
+set(allowed_ui/chart ${engine_folders})
+set(allowed_ui/window ${engine_folders} replay resources ui/widgets ui/pictures ui/pages ui/ports
+    ui/desktop ui/chart)
+set(allowed_ui/replay ${engine_folders} replay ui/widgets ui/pages ui/ports ui/desktop ui/window)
 set(allowed_tools ${engine_folders} replay resources ui tools)
 set(allowed_bench ${engine_folders} replay resources ui tools bench tests/support)
 set(allowed_tests ${engine_folders} replay resources ui tools bench)
@@ -49,11 +68,15 @@ foreach(folder IN LISTS engine_folders ITEMS replay resources ui tools bench tes
         set(home ${folder})
         if(folder STREQUAL "tests" AND source MATCHES "^tests/([^/]+)/")
             set(home tests/${CMAKE_MATCH_1})
+        elseif(folder STREQUAL "ui" AND source MATCHES "^ui/([^/]+)/")
+            set(home ui/${CMAKE_MATCH_1})
         endif()
         file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include")
         foreach(line IN LISTS includes)
             if(line MATCHES "#[ \t]*include[ \t]*\"tests/([^/\"]+)/")
                 set(target tests/${CMAKE_MATCH_1})
+            elseif(folder STREQUAL "ui" AND line MATCHES "#[ \t]*include[ \t]*\"ui/([^/\"]+)/")
+                set(target ui/${CMAKE_MATCH_1})
             elseif(line MATCHES "#[ \t]*include[ \t]*\"([^/\"]+)/")
                 set(target ${CMAKE_MATCH_1})
             elseif(line MATCHES "#[ \t]*include[ \t]*<Q")
@@ -95,8 +118,8 @@ foreach(folder IN LISTS engine_folders ITEMS replay resources ui tools bench tes
                 elseif(NOT target MATCHES "^tests/" AND NOT target IN_LIST allowed_tests)
                     list(APPEND faults "${source}: ${line} (${target} is no folder of the project)")
                 endif()
-            elseif(NOT target IN_LIST allowed_${folder})
-                list(APPEND faults "${source}: ${line} (${folder}/ may not include ${target}/)")
+            elseif(NOT target IN_LIST allowed_${home})
+                list(APPEND faults "${source}: ${line} (${home}/ may not include ${target}/)")
             endif()
         endforeach()
     endforeach()

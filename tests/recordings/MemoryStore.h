@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/Recordings.h"
+#include "ui/replay/Recordings.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,7 +4,7 @@
 #include "replay/GameRecorder.h"
 #include "replay/ScriptLine.h"
 #include "tests/recordings/MemoryStore.h"
-#include "ui/Recordings.h"
+#include "ui/replay/Recordings.h"
 
 #include <QDir>
 #include <QFile>

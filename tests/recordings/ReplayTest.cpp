@@ -3,7 +3,7 @@
 #include "tests/recordings/MemoryStore.h"
 #include "tests/support/WindowFixture.h"
 #include "tools/script/ControlState.h"
-#include "ui/GameWindow.h"
+#include "ui/window/GameWindow.h"
 
 #include <QComboBox>
 #include <QFile>

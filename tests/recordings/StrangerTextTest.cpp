@@ -6,9 +6,9 @@
 #include "replay/ScriptText.h"
 #include "replay/VisibleText.h"
 #include "tests/support/WindowFixture.h"
-#include "ui/QtDialogs.h"
-#include "ui/ReplayControls.h"
-#include "ui/ReplayPlayer.h"
+#include "ui/ports/QtDialogs.h"
+#include "ui/replay/ReplayControls.h"
+#include "ui/replay/ReplayPlayer.h"
 
 #include <QDir>
 #include <QLabel>

@@ -7,8 +7,8 @@
 #include "replay/ScriptLine.h"
 #include "replay/ScriptText.h"
 #include "tests/recordings/MemoryStore.h"
-#include "ui/ProgramIdentity.h"
-#include "ui/Recordings.h"
+#include "ui/desktop/ProgramIdentity.h"
+#include "ui/replay/Recordings.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's boxes keep their pixel sizes at any font resolution (QT_FONT_DPI),
 // as the window does. Run once at 96 and once at 192 dpi.
-#include "ui/QtDialogs.h"
+#include "ui/ports/QtDialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 #include "display/Controls.h"
 #include "display/Pages.h"
 #include "display/PanelControls.h"
-#include "ui/GameWindow.h"
-#include "ui/TextLabel.h"
 #include "ui/pages/Pages.h"
 #include "ui/widgets/FrameAnimation.h"
 #include "ui/widgets/Gauge.h"
 #include "ui/widgets/PictureBox.h"
+#include "ui/widgets/TextLabel.h"
+#include "ui/window/GameWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "tests/support/FakePorts.h"
-#include "ui/GameWindow.h"
+#include "ui/window/GameWindow.h"
 
 #include <QDir>
 #include <QTemporaryDir>

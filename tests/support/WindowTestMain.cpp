@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/ControlLog.h"
+#include "ui/pages/ControlLog.h"
 
 #include <QApplication>
 

@@ -4,8 +4,8 @@
 // once at 1x and once with QT_SCALE_FACTOR=2), its axes span the figures, a
 // day far bigger than the rest leaves the others readable, a hover draws only
 // the band, and its window finds a place clear of the balance and MENU.
-#include "ui/BalanceChart.h"
-#include "ui/BalanceChartWindow.h"
+#include "ui/chart/BalanceChart.h"
+#include "ui/chart/BalanceChartWindow.h"
 
 #include <QApplication>
 #include <QImage>

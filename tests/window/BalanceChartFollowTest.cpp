@@ -3,8 +3,8 @@
 // and not because anything looks again later.
 #include "display/Controls.h"
 #include "tests/support/WindowFixture.h"
-#include "ui/BalanceChart.h"
-#include "ui/BalanceChartWindow.h"
+#include "ui/chart/BalanceChart.h"
+#include "ui/chart/BalanceChartWindow.h"
 
 #include <QTest>
 #include <QTimer>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/WindowFixture.h"
-#include "ui/KeyRepeatFilter.h"
+#include "ui/desktop/KeyRepeatFilter.h"
 
 #include <QApplication>
 #include <QKeyEvent>

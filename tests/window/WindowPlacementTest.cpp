@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/WindowPlacement.h"
+#include "ui/desktop/WindowPlacement.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QScreen>

@@ -2,7 +2,7 @@
 #include "display/PanelControls.h"
 #include "orders/PublicityOptions.h"
 #include "tests/support/WindowFixture.h"
-#include "ui/WindowPlacement.h"
+#include "ui/desktop/WindowPlacement.h"
 #include "ui/widgets/PictureBox.h"
 
 #include <QAbstractButton>

@@ -2,13 +2,13 @@
 #include "tools/script/ControlState.h"
 
 #include "replay/VisibleText.h"
-#include "ui/TextLabel.h"
 #include "ui/widgets/BevelPanel.h"
 #include "ui/widgets/BlinkLed.h"
 #include "ui/widgets/FrameAnimation.h"
 #include "ui/widgets/Gauge.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/SpeedButton.h"
+#include "ui/widgets/TextLabel.h"
 #include "ui/widgets/Title3D.h"
 
 #include <QAbstractButton>

@@ -8,8 +8,8 @@
 #include "replay/VisibleText.h"
 #include "tools/script/ControlState.h"
 #include "tools/script/ScriptDialogs.h"
-#include "ui/BalanceChartWindow.h"
-#include "ui/GameWindow.h"
+#include "ui/chart/BalanceChartWindow.h"
+#include "ui/window/GameWindow.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -4,7 +4,7 @@
 #include "replay/LinePlayer.h"
 #include "replay/ScriptLine.h"
 #include "replay/ScriptText.h"
-#include "ui/WindowHands.h"
+#include "ui/window/WindowHands.h"
 
 #include <cstddef>
 #include <cstdint>

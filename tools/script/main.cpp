@@ -7,9 +7,9 @@
 #include "replay/VisibleText.h"
 #include "tools/script/ScriptDialogs.h"
 #include "tools/script/ScriptRunner.h"
-#include "ui/ControlLog.h"
-#include "ui/GameFolders.h"
-#include "ui/GameWindow.h"
+#include "ui/desktop/GameFolders.h"
+#include "ui/pages/ControlLog.h"
+#include "ui/window/GameWindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/ControlName.h"
-#include "ui/ControlSpec.h"
+#include "ui/pages/ControlSpec.h"
 
 namespace rollopack::ui {
 

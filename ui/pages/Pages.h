@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/ControlSpec.h"
+#include "ui/pages/ControlSpec.h"
 
 namespace rollopack::ui {
 

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/Ledger.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace rollopack::ui {
+
+class BalanceChart;
+class BalanceChartWindow;
+
+// Where the chart window goes on a screen's available area: beside the game
+// window (right, then left, then below, then above) where it fits whole;
+// otherwise the place nearest the screen's bottom left that covers none of
+// `keepClear` (the balance, the day and MENU); where none is free, the screen's
+// bottom left. All in global coordinates, frames included.
+QPoint PlaceChart(const QRect& screen, const QRect& game, const QSize& chart,
+                  const std::vector<QRect>& keepClear);
+
+// "Balance over the days": a tool window of the game's, not modal, kept above
+// the game window while both are open. The game tells it of each change
+// (Refresh at every action's and tick's end); it redraws only when the ledger
+// moved, and only while it is shown.
+class BalanceChartWindow : public QWidget {
+    Q_OBJECT
+public:
+    BalanceChartWindow(std::function<const Ledger&()> ledger, QWidget* parent = nullptr);
+
+    BalanceChart* chart() const { return chart_; }
+
+public slots:
+    // Takes the ledger's days now, if they changed since the last look.
+    void Refresh();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::function<const Ledger&()> ledger_;
+    BalanceChart* chart_ = nullptr;
+    std::optional<uint64_t> shownVersion_;
+};
+
+// Ties a new chart window to the game's changes (its Refresh at each one).
+using ChartFollows = std::function<void(BalanceChartWindow*)>;
+
+// Makes a click on the balance label open the chart window (one for the game
+// window, made at the first click, placed clear of the balance and MENU) and
+// gives the label its hint. The window follows the game's changes.
+void InstallBalanceChart(QWidget* window, QWidget* balanceLabel,
+                         std::function<const Ledger&()> ledger, ChartFollows follow);
+
+// The chart window of a game window, or nullptr before the first click.
+BalanceChartWindow* BalanceChartOf(QWidget* window);
+
+} // namespace rollopack::ui

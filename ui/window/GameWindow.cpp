@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/window/GameWindow.h"
+
+#include "display/Controls.h"
+#include "display/Pages.h"
+#include "game/Boundary.h"
+#include "game/PlayerActions.h"
+#include "replay/GameRecorder.h"
+#include "resources/PictureResources.h"
+#include "ui/chart/BalanceChartWindow.h"
+#include "ui/desktop/BackgroundDrag.h"
+#include "ui/desktop/FirstInputGuard.h"
+#include "ui/desktop/KeyPreview.h"
+#include "ui/desktop/WindowPlacement.h"
+#include "ui/pages/ControlLog.h"
+#include "ui/pages/LazyPages.h"
+#include "ui/pages/PageBuilder.h"
+#include "ui/pages/Pages.h"
+#include "ui/ports/QtDialogs.h"
+#include "ui/widgets/ClickableWidget.h"
+#include "ui/window/WindowSight.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStackedWidget>
+
+namespace rollopack::ui {
+
+namespace {
+
+constexpr QRgb WindowColor = 0x886600;
+
+const std::vector<LazyPages::Page> Pages = {
+    {page::Title, TitlePage},       {page::Main, MainPage},
+    {page::Shop, ShopPage},         {page::Publicity, PublicityPage},
+    {page::Building, BuildingPage}, {page::FoilShop, FoilShopPage},
+    {page::Levels, LevelsPage},
+};
+
+// Runs an action at each mouse release on a list's viewport, wherever it lands.
+class ReleaseWatch : public QObject {
+public:
+    ReleaseWatch(QObject* viewport, std::function<void()> onRelease)
+        : QObject(viewport), onRelease_(std::move(onRelease)) {
+        viewport->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease)
+            onRelease_();
+        return false;
+    }
+
+private:
+    std::function<void()> onRelease_;
+};
+
+} // namespace
+
+GameWindow::GameWindow(const WindowOptions& options) {
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral(" Rollopack"));
+    setFixedSize(ClientWidth, ClientHeight);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(WindowColor));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    InitPictureResources();
+    MakePages();
+    screen_ = std::make_unique<QtScreen>(this, pageControl_, *pages_, options.appDir);
+    sight_ = std::make_unique<WindowSight>(pageControl_, *pages_, *screen_);
+
+    if (options.dialogs) {
+        dialogs_ = options.dialogs;
+    } else {
+        ownDialogs_ = std::make_unique<QtDialogs>(this);
+        dialogs_ = ownDialogs_.get();
+    }
+    if (options.recording) {
+        recorder_ =
+            std::make_unique<replay::GameRecorder>(options.recording, options.seed, sight_.get());
+        recordedDialogs_ = std::make_unique<replay::RecordedDialogs>(*dialogs_, *recorder_);
+        dialogs_ = recordedDialogs_.get();
+    }
+    random_ = std::make_unique<Random>(options.seed);
+    clock_ = std::make_unique<QtClock>(options.firing, [this] { Timer1Timer(); });
+    engine_ = std::make_unique<Engine>(*screen_, *clock_, *dialogs_, *random_,
+                                       options.appDir.toStdString());
+    engine_->Context().separator = options.locale.groupSeparator().toStdString();
+    if (!options.saveFile.isEmpty())
+        engine_->SetSaveFile(options.saveFile.toStdString());
+    boundary_ = std::make_unique<Boundary>(*engine_);
+    boundary_->SetWatch(recorder_.get());
+
+    // Only the title page is seen at start; the others are built when needed.
+    pages_->Build(0);
+    auto* drag = new BackgroundDrag(this);
+    connect(drag, &BackgroundDrag::systemMoveRequested, this, &GameWindow::systemMoveRequested);
+    // The guard is installed last, so that it sees input before the key preview.
+    keyPreview_ = new KeyPreview(
+        this, [this](int key, Qt::KeyboardModifiers modifiers) { KeyUp(key, modifiers); });
+    firstInput_ =
+        new FirstInputGuard(this, [this] { boundary_->Run([this] { engine_->NewGame(); }); });
+
+    boundary_->Run([this] { engine_->FormCreate(); });
+    PlaceOnDesktop();
+}
+
+GameWindow::~GameWindow() {
+    // The filters leave the application before the engine they call goes.
+    delete firstInput_;
+    delete keyPreview_;
+    if (recorder_)
+        recorder_->Finish();
+}
+
+void GameWindow::MakePages() {
+    pageControl_ = new QStackedWidget(this);
+    pageControl_->setObjectName(QStringLiteral("PageControl1"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    pageControl_->setFont(font);
+    pageControl_->setGeometry(0, 0, ClientWidth, ClientHeight);
+    pages_ = std::make_unique<LazyPages>(pageControl_, Pages, ClientWidth, ClientHeight,
+                                         [this](QWidget* sheet) { WireActions(sheet); });
+}
+
+void GameWindow::WireActions(QWidget* sheet) {
+    const std::string page = sheet->objectName().toStdString();
+    for (const PlayerAction& action : PlayerActions())
+        if (action.Page == page)
+            Wire(action);
+    WireCheckBoxes(sheet);
+    if (page == page::Main)
+        InstallBalanceChart(
+            this, screen_->Find(control::MainBalance),
+            [this]() -> const Ledger& { return engine_->Context().ledger; },
+            [this](BalanceChartWindow* chart) {
+                connect(this, &GameWindow::gameChanged, chart, &BalanceChartWindow::Refresh);
+            });
+}
+
+void GameWindow::Wire(const PlayerAction& action) {
+    QWidget* control = screen_->Find(action.Control);
+    if (!control) {
+        qCCritical(lcControls) << "no control" << action.Control.c_str() << "for its action";
+        return;
+    }
+    auto press = [this, &action] { Pass(PlayerEvent::Pressed(action)); };
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        connect(button, &QAbstractButton::clicked, this, press);
+    } else if (auto* clickable = qobject_cast<ClickableWidget*>(control)) {
+        connect(clickable, &ClickableWidget::clicked, this, press);
+    } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+        // With the line selected when the button is released, which is what the action reads.
+        new ReleaseWatch(list->viewport(), [this, &action, list] {
+            const QList<QListWidgetItem*> selected = list->selectedItems();
+            const int line = selected.isEmpty() ? 0 : list->row(selected.first()) + 1;
+            Pass(PlayerEvent::Released(action, line));
+        });
+    } else {
+        qCCritical(lcControls) << "control" << control->objectName() << "cannot be clicked";
+    }
+}
+
+// The check boxes have no action of their own (EXECUTE reads them), but they
+// pass the boundary, so that a replay ticks them as the player did.
+void GameWindow::WireCheckBoxes(QWidget* sheet) {
+    for (QCheckBox* box : sheet->findChildren<QCheckBox*>()) {
+        const std::string name = box->objectName().toStdString();
+        if (name.empty() || screen_->Find(name) != box)
+            continue;
+        connect(box, &QCheckBox::clicked, this, [this, name] { Pass(PlayerEvent::Toggled(name)); });
+    }
+}
+
+void GameWindow::Pass(const PlayerEvent& event) {
+    boundary_->Pass(event);
+    emit gameChanged();
+}
+
+void GameWindow::PlaceOnDesktop() {
+    if (QScreen* desktop = QGuiApplication::primaryScreen())
+        move(PlaceWindow(desktop->availableGeometry(), frameGeometry().size()));
+}
+
+QWidget* GameWindow::KeyTarget() const {
+    return keyPreview_->KeyTarget();
+}
+
+bool GameWindow::activated() const {
+    return firstInput_->Done();
+}
+
+void GameWindow::FormActivate() {
+    firstInput_->Run();
+}
+
+void GameWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The first control in tab order has the focus from the start, whether or not
+    // the window system ever activates the window.
+    if (!activated() && !focusWidget())
+        focusNextPrevChild(true);
+}
+
+void GameWindow::KeyUp(int key, Qt::KeyboardModifiers modifiers) {
+    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
+    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    Pass(PlayerEvent::KeyUp(key == Qt::Key_F9, ctrl, shift, alt));
+}
+
+bool GameWindow::TickRunning() const {
+    return boundary_->TickRunning();
+}
+
+// A tick's boxes let the clock fire again: that tick is not run inside this one.
+void GameWindow::Timer1Timer() {
+    if (TickRunning())
+        return;
+    Pass(PlayerEvent::ClockTick());
+}
+
+} // namespace rollopack::ui

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/Random.h"
+#include "game/Engine.h"
+#include "ui/ports/QtClock.h"
+#include "ui/ports/QtScreen.h"
+
+#include <QLocale>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QStackedWidget;
+
+namespace rollopack {
+class Boundary;
+struct PlayerEvent;
+struct PlayerAction;
+} // namespace rollopack
+
+namespace rollopack::replay {
+class GameRecorder;
+class PlayerSight;
+class RecordingStore;
+} // namespace rollopack::replay
+
+namespace rollopack::ui {
+
+class FirstInputGuard;
+class KeyPreview;
+class LazyPages;
+
+struct WindowOptions {
+    QString appDir;    // the program folder
+    QString saveFile;  // the save file's full path; empty: save/rlp.sav in appDir
+    uint32_t seed = 0; // the random generator's one seed
+    QLocale locale;    // gives the thousands separator
+    QtClock::Firing firing = QtClock::Firing::Timer;
+    Dialogs* dialogs = nullptr; // nullptr: Qt message boxes over the window
+    // Where the game records what the player does; nullptr: no recording.
+    std::shared_ptr<replay::RecordingStore> recording;
+};
+
+// The game's one window: it builds the seven pages, gives the engine its ports
+// and wires each control to its player action. Every event reaches the engine
+// through the game's one boundary.
+class GameWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 975;
+    static constexpr int ClientHeight = 632;
+
+    explicit GameWindow(const WindowOptions& options);
+    ~GameWindow() override;
+
+    Engine& engine() { return *engine_; }
+    QtScreen& screen() { return *screen_; }
+    QtClock& clock() { return *clock_; }
+    QStackedWidget* pageControl() const { return pageControl_; }
+    // What a player could press now.
+    const replay::PlayerSight& sight() const { return *sight_; }
+    // Whether a tick of the clock is running now.
+    bool TickRunning() const;
+    // The widget a key typed now goes to first.
+    QWidget* KeyTarget() const;
+    // Whether the new game has been set up.
+    bool activated() const;
+
+    // The new game, once: right after the window's first frame, or at the first
+    // input to it if that comes sooner. Later calls do nothing.
+    void FormActivate();
+    // The clock's tick. No tick runs inside another, nor while a tick's box is open.
+    void Timer1Timer();
+
+signals:
+    // Dragging a page's background asks the window system to move the window.
+    void systemMoveRequested();
+    // An event of the game (an action, a key, a tick) has run: what shows the
+    // game's figures outside the pages looks again.
+    void gameChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void MakePages();
+    // A page's controls meet their actions when the page is built.
+    void WireActions(QWidget* sheet);
+    void Wire(const PlayerAction& action);
+    void WireCheckBoxes(QWidget* sheet);
+    void PlaceOnDesktop();
+    void KeyUp(int key, Qt::KeyboardModifiers modifiers);
+    // An event at the game's boundary; then whatever shows the game outside the
+    // pages hears of it.
+    void Pass(const PlayerEvent& event);
+
+    QStackedWidget* pageControl_ = nullptr;
+    std::unique_ptr<LazyPages> pages_;
+    std::unique_ptr<replay::PlayerSight> sight_;
+    std::unique_ptr<Dialogs> ownDialogs_;
+    std::unique_ptr<replay::GameRecorder> recorder_;
+    std::unique_ptr<Dialogs> recordedDialogs_;
+    Dialogs* dialogs_ = nullptr;
+    std::unique_ptr<Random> random_;
+    std::unique_ptr<QtScreen> screen_;
+    std::unique_ptr<QtClock> clock_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Boundary> boundary_;
+    KeyPreview* keyPreview_ = nullptr;
+    FirstInputGuard* firstInput_ = nullptr;
+};
+
+} // namespace rollopack::ui
