@@ -21,6 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string RoomPrefix = "room-";
+// A room being made: locked first, then renamed to its name, so that no
+// replay ever sees a room without its lock.
+const std::string MakingPrefix = "making-";
 const char LockName[] = "lock";
 
 Unreadable CannotMake(const std::string& path, int error) {
@@ -55,17 +58,26 @@ ReplayRoom::ReplayRoom(const std::string& replays) {
     if (error)
         throw CannotMake(replays, error.value());
     RemoveEndedRooms(replays);
-    std::string pattern = (fs::path(replays) / (RoomPrefix + "XXXXXX")).string();
+    std::string pattern = (fs::path(replays) / (MakingPrefix + "XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     if (!::mkdtemp(name.data()))
         throw CannotMake(replays, errno);
-    path_ = name.data();
-    const std::string lock = (fs::path(path_) / LockName).string();
+    const std::string making = name.data();
+    const std::string lock = (fs::path(making) / LockName).string();
     lock_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (lock_ < 0 || ::flock(lock_, LOCK_EX | LOCK_NB) != 0) {
         const int why = errno;
-        fs::remove_all(path_, error);
+        fs::remove_all(making, error);
+        throw CannotMake(making, why);
+    }
+    const std::string suffix = making.substr(making.size() - 6);
+    path_ = (fs::path(replays) / (RoomPrefix + suffix)).string();
+    // Never onto another room: an ended one of the same name is left to be cleared.
+    if (::renameat2(AT_FDCWD, making.c_str(), AT_FDCWD, path_.c_str(), RENAME_NOREPLACE) != 0) {
+        const int why = errno;
+        ::close(lock_);
+        fs::remove_all(making, error);
         throw CannotMake(path_, why);
     }
 }

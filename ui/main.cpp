@@ -35,15 +35,6 @@ namespace {
 using namespace rollopack;
 using namespace rollopack::ui;
 
-// What a recording makes the game say, and its path: one visible, bounded line.
-std::string Shown(const replay::Unreadable& e) {
-    return replay::Visible(e.what(), replay::MessageChars);
-}
-
-std::string Shown(const QString& path) {
-    return replay::Visible(QFile::encodeName(path).toStdString(), replay::QuotedChars);
-}
-
 // A recording to watch, read and checked whole before any window.
 struct Watched {
     QString path;
@@ -51,6 +42,23 @@ struct Watched {
     std::unique_ptr<replay::ScriptText> script;
     QString cannotContinue; // --continue: why there is nothing to continue
 };
+
+// A recording that cannot be played: --replay ends the program with one line
+// (its status returned); --continue says why in a box and plays a new game.
+std::optional<int> Refuse(const ReplayRequest& request, Watched& watched,
+                          const replay::Unreadable& e) {
+    const std::string why = replay::Visible(e.what(), replay::MessageChars);
+    std::cerr << "rollopack: "
+              << replay::Visible(QFile::encodeName(watched.path).toStdString(), replay::QuotedChars)
+              << ": " << why << "\n";
+    if (!request.continueGame)
+        return 2;
+    watched.cannotContinue =
+        QStringLiteral("The last game cannot be continued: %1").arg(QString::fromStdString(why));
+    watched.source.reset();
+    watched.script.reset();
+    return std::nullopt;
+}
 
 // Reads the recording the request names. A recording --replay cannot read ends
 // the program with one line (its status returned); --continue says why in a box
@@ -70,14 +78,7 @@ std::optional<int> OpenWatched(const ReplayRequest& request, const QString& reco
         watched.script = std::make_unique<replay::ScriptText>(watched.source->Script());
         watched.script->Check();
     } catch (const replay::Unreadable& e) {
-        const std::string why = Shown(e);
-        std::cerr << "rollopack: " << Shown(watched.path) << ": " << why << "\n";
-        if (!request.continueGame)
-            return 2;
-        watched.cannotContinue = QStringLiteral("The last game cannot be continued: %1")
-                                     .arg(QString::fromStdString(why));
-        watched.source.reset();
-        watched.script.reset();
+        return Refuse(request, watched, e);
     }
     return std::nullopt;
 }
@@ -98,15 +99,7 @@ std::optional<int> ReadCopies(const ReplayRequest& request, Watched& watched,
                 return watched.source->ReadCopy(name, maxBytes);
             });
     } catch (const replay::Unreadable& e) {
-        const std::string why = Shown(e);
-        std::cerr << "rollopack: " << Shown(watched.path) << ": " << why << "\n";
-        if (!request.continueGame)
-            return 2;
-        watched.cannotContinue = QStringLiteral("The last game cannot be continued: %1")
-                                     .arg(QString::fromStdString(why));
-        watched.source.reset();
-        watched.script.reset();
-        return std::nullopt;
+        return Refuse(request, watched, e);
     }
     copies.mayWrite = [room](const std::string& path) {
         return std::filesystem::path(path).parent_path().lexically_normal() ==
@@ -163,7 +156,7 @@ int main(int argc, char* argv[]) {
                 throw replay::Unreadable("no folder to replay in (HOME is not set)");
             room = std::make_unique<replay::ReplayRoom>(QFile::encodeName(replays).toStdString());
         } catch (const replay::Unreadable& e) {
-            std::cerr << "rollopack: " << Shown(e) << "\n";
+            std::cerr << "rollopack: " << replay::Visible(e.what(), replay::MessageChars) << "\n";
             return 2;
         }
         if (const auto status = ReadCopies(*request, watched, copies, room->Path()))

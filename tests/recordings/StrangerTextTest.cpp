@@ -174,7 +174,7 @@ private:
 // window beside it.
 class StrangerTextTest : public ::testing::Test {
 protected:
-    void Watch(const QString& recordingPath, const std::string& text) {
+    void Watch(const QString& recordingPath, const std::string& script) {
         WindowOptions options;
         options.appDir = game.Path();
         options.saveFile = own.filePath(QStringLiteral("rlp.sav"));
@@ -183,8 +183,12 @@ protected:
         options.firing = QtClock::Firing::Manual;
         options.dialogs = &dialogs;
         form = std::make_unique<GameWindow>(options);
-        script = std::make_unique<replay::ScriptText>(text);
-        player = std::make_unique<ReplayPlayer>(*form, dialogs, *script, replay::CopyPolicy{});
+        text = std::make_unique<replay::ScriptText>(script);
+        replay::CopyPolicy copies;
+        copies.read = [](const std::string&, std::size_t) -> std::vector<uint8_t> {
+            throw replay::Unreadable("no copies here");
+        };
+        player = std::make_unique<ReplayPlayer>(*form, dialogs, *text, std::move(copies));
         controls = std::make_unique<ReplayControls>(*form, *player, recordingPath);
         form->show();
         controls->show();
@@ -220,7 +224,7 @@ protected:
     GameFolder game;
     QTemporaryDir own;
     ReplayDialogs dialogs;
-    std::unique_ptr<replay::ScriptText> script;
+    std::unique_ptr<replay::ScriptText> text;
     std::unique_ptr<GameWindow> form;
     std::unique_ptr<ReplayPlayer> player;
     std::unique_ptr<ReplayControls> controls;

@@ -230,7 +230,7 @@ void ReplayPlayer::Step() {
             try {
                 played = player_.Step();
             } catch (const std::exception& e) {
-                stopped_ = QString::fromStdString(e.what());
+                stopped_ = QString::fromStdString(replay::Visible(e.what(), replay::MessageChars));
             }
             if (played == replay::Played::End) {
                 busy_ = false;
@@ -326,12 +326,15 @@ bool ReplayPlayer::ViewerKey(int key) {
 // The viewer's clicks and keys on the game wait for the take-over; the
 // viewer's keys steer the replay.
 bool ReplayPlayer::eventFilter(QObject* watched, QEvent* event) {
+    // The hands' own events are sent, never spontaneous: what comes from the
+    // window system while they press (a box's ticks let events in) is the viewer's.
+    const bool hands = hands_.Sending() && !event->spontaneous();
     // EXIT in the recording ends the recorded game, not the viewer's window.
-    if (!live_ && hands_.Sending() && event->type() == QEvent::Close && watched == &form_) {
+    if (!live_ && hands && event->type() == QEvent::Close && watched == &form_) {
         event->ignore();
         return true;
     }
-    if (live_ || hands_.Sending() || !IsPlayerInput(event->type()) || !watched->isWidgetType())
+    if (live_ || hands || !IsPlayerInput(event->type()) || !watched->isWidgetType())
         return false;
     QWidget* window = static_cast<QWidget*>(watched)->window();
     const bool onGame = window == &form_;
