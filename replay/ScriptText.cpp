@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "replay/ScriptText.h"
 
+#include "replay/VisibleText.h"
+
 #include <limits>
 #include <utility>
 
@@ -17,7 +19,7 @@ namespace {
 
 // The line's number and why it cannot be read, with its start.
 Unreadable OnLine(int number, const char* why, const std::string& text) {
-    return Unreadable("line " + std::to_string(number) + ": " + why + ": " + text.substr(0, 80));
+    return Unreadable("line " + std::to_string(number) + ": " + why + ": " + Visible(text, 80));
 }
 
 } // namespace

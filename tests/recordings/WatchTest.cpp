@@ -52,6 +52,20 @@ struct TailStore : MemoryStore {
     }
 };
 
+// Recordings made before the header named the installed game's command.
+TEST(ScriptTextTest, ARecordingWithTheOldHeaderStillReads) {
+    replay::ScriptText text("# A game of Rollopack; play it again with: rollopack-script FILE\n"
+                            "seed 1\nclick ColorButton54\n");
+    EXPECT_NO_THROW(text.Check());
+    EXPECT_EQ(text.Seed(), 1u);
+    std::string line;
+    int number = 0;
+    ASSERT_TRUE(text.Next(line, number));
+    ASSERT_TRUE(text.Next(line, number));
+    EXPECT_EQ(line, "click ColorButton54");
+    EXPECT_EQ(number, 3);
+}
+
 struct Refused {
     const char* name;
     const char* script;

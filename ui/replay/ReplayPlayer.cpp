@@ -202,7 +202,8 @@ void ReplayPlayer::TellWhereItStopped() {
                             ? tr("it stopped at line %1 of %2: %3")
                                   .arg(player_.Line())
                                   .arg(script_.LastLine())
-                                  .arg(stopped_)
+                                  .arg(QString::fromStdString(replay::Visible(
+                                      stopped_.toStdString(), replay::MessageChars)))
                             : tr("its line %1 was cut short and is left out").arg(script_.Cut());
     const QString text =
         tr("The last game could not be continued to its end: %1.\n\nYou play on from day %2 "
