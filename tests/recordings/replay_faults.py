@@ -24,6 +24,7 @@ import time
 
 TIMEOUT = 60.0  # seconds before a wait that never ends is given up
 SKIPPED = 77
+NOBODY = 65534
 
 # A saved game of 13,000 dollars, made with the script driver.
 SAVED_GAME = "click ColorButton54\nkey ctrl+F9\nkey ctrl+F9\nkey ctrl+F9\n" \
@@ -198,12 +199,11 @@ def folder_cannot_be_made(work, blocked):
     """A replay with no folder of its own to play in refuses to start: one line on
     standard error naming the folder, status 2, no window and no recording."""
     os.makedirs(os.path.dirname(work.replays))
+    prefix = []
     if blocked == "file":
         with open(work.replays, "w") as f:
             f.write("not a folder\n")
     else:
-        if os.geteuid() == 0:
-            raise Skip("root writes into a read-only folder")
         # What an earlier replay left, which must not be loaded instead.
         maker = work.game_folder("maker")
         made = os.path.join(work.work, "made.script")
@@ -213,25 +213,38 @@ def folder_cannot_be_made(work, blocked):
         os.makedirs(work.replays)
         shutil.copy(os.path.join(maker, "save", "rlp.sav"), work.replays)
         os.chmod(work.replays, 0o555)
+        if os.geteuid() == 0:
+            # Root writes into a read-only folder: the game plays as nobody, whose
+            # state folder it is.
+            if not shutil.which("setpriv"):
+                raise Skip("root writes into a read-only folder, and setpriv is missing")
+            for root, folders, files in os.walk(work.state):
+                for name in [root] + [os.path.join(root, f) for f in folders + files]:
+                    os.chown(name, NOBODY, NOBODY)
+            os.chown(work.env["XDG_RUNTIME_DIR"], NOBODY, NOBODY)
+            prefix = ["setpriv", "--reuid=%d" % NOBODY, "--regid=%d" % NOBODY,
+                      "--clear-groups", "--"]
     recording = os.path.join(work.work, "loads.script")
     with open(recording, "w") as f:
         f.write("seed 4\nclick ColorButton51\ntick 3\n")
     work.program = os.path.join(work.game_folder("game", program=True), "rollopack")
-    game = subprocess.Popen([work.program, "--replay", recording, "--speed", "fastest"],
-                            env=work.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                            text=True)
+    command = prefix + [work.program, "--replay", recording, "--speed", "fastest"]
+    game = subprocess.Popen(command, env=work.env, stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, text=True)
     work.processes.append(game)
+    played_on = False
     try:
         out, err = game.communicate(timeout=TIMEOUT)
     except subprocess.TimeoutExpired:
         game.kill()
         out, err = game.communicate()
-        raise Failure("the replay played on instead of refusing:\n" + out + err)
-    finally:
-        log = os.path.join(work.work, "game.log")
-        work.logs.append(log)
-        with open(log, "w") as f:
-            f.write((out or "") + (err or "") if game.returncode is not None else "")
+        played_on = True
+    log = os.path.join(work.work, "game.log")
+    work.logs.append(log)
+    with open(log, "w") as f:
+        f.write(out + err)
+    if played_on:
+        raise Failure("the replay played on instead of refusing")
     expect("exit status", game.returncode, 2)
     expect("standard output", out, "")
     lines = err.splitlines()
