@@ -258,8 +258,11 @@ def peak_kib(work, folder, script):
     """Plays a script with the driver; returns the driver's peak resident size in KiB."""
     log = folder + ".txt"
     work.logs.append(log)
+    # Under AddressSanitizer freed memory is held back in quarantine (256 MiB by
+    # default) and counts as resident: the figure is to be the game's, not the tool's.
+    env = dict(work.env, ASAN_OPTIONS="detect_leaks=0:quarantine_size_mb=0")
     with open(log, "w") as err:
-        driver = subprocess.Popen([work.driver, "--appdir", folder, script], env=work.env,
+        driver = subprocess.Popen([work.driver, "--appdir", folder, script], env=env,
                                   stdout=subprocess.DEVNULL, stderr=err)
     work.processes.append(driver)
     deadline = time.monotonic() + TIMEOUT * 4
