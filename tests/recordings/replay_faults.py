@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Replays that once went wrong, on Qt's offscreen platform: two replays at once each
 keep a save of their own, a replay without a folder to play in refuses to start, and
-the script driver holds a 16 MiB script of ticks in little more memory than a tiny one.
+the watched replay and the script driver hold a 16 MiB script of ticks in little more
+memory than a tiny one.
 
 usage: replay_faults.py --game BIN_DIR --work DIR CASE
 
@@ -254,34 +255,46 @@ def folder_cannot_be_made(work, blocked):
     expect("recordings", os.path.isdir(recordings) and os.listdir(recordings), False)
 
 
-def peak_kib(work, folder, script):
-    """Plays a script with the driver; returns the driver's peak resident size in KiB."""
-    log = folder + ".txt"
+def peak_kib(work, name, command, watched):
+    """Runs a program to its end, or a watched replay until it says it has finished;
+    returns its peak resident size in KiB."""
+    log = os.path.join(work.work, name + ".log")
     work.logs.append(log)
     # Under AddressSanitizer freed memory is held back in quarantine (256 MiB by
     # default) and counts as resident: the figure is to be the game's, not the tool's.
     env = dict(work.env, ASAN_OPTIONS="detect_leaks=0:quarantine_size_mb=0")
-    with open(log, "w") as err:
-        driver = subprocess.Popen([work.driver, "--appdir", folder, script], env=env,
-                                  stdout=subprocess.DEVNULL, stderr=err)
-    work.processes.append(driver)
+    with open(log, "w") as out:
+        # The driver prints every line it plays: not kept.
+        process = subprocess.Popen(command, env=env, stderr=out,
+                                   stdout=out if watched else subprocess.DEVNULL)
+    work.processes.append(process)
+    end = re.compile(r"replay: (finished|stopped) at line \d+.*")
     deadline = time.monotonic() + TIMEOUT * 4
     while True:
-        pid, status, usage = os.wait4(driver.pid, os.WNOHANG)
+        pid, status, usage = os.wait4(process.pid, os.WNOHANG)
         if pid:
-            break
+            process.returncode = os.waitstatus_to_exitcode(status)
+            if watched or process.returncode != 0:
+                raise Failure("%s ended with %d" % (name, process.returncode))
+            return usage.ru_maxrss
+        if watched:
+            match = end.search(read(log))
+            if match:
+                if match.group(1) != "finished":
+                    raise Failure("%s: %s" % (name, match.group(0)))
+                process.terminate()
+                _, _, usage = os.wait4(process.pid, 0)
+                process.returncode = -signal.SIGTERM
+                return usage.ru_maxrss
         if time.monotonic() > deadline:
-            raise Failure("the driver did not finish " + script)
+            raise Failure("%s did not finish" % name)
         time.sleep(0.05)
-    driver.returncode = os.waitstatus_to_exitcode(status)
-    if driver.returncode != 0:
-        raise Failure("the driver ended with %d on %s" % (driver.returncode, script))
-    return usage.ru_maxrss
 
 
 def script_memory(work):
-    """A 16 MiB script of ticks costs the driver well under 100 MiB more than a tiny
-    script: the lines are kept as the script's text, not as a parsed object each."""
+    """A 16 MiB script of ticks costs the watched replay and the script driver each
+    well under 100 MiB more than a tiny script: the lines are kept as the script's
+    text, not as a parsed object each."""
     tiny = os.path.join(work.work, "tiny.script")
     with open(tiny, "w") as f:
         f.write("seed 1\n" + "tick 0\n" * 3)
@@ -290,12 +303,20 @@ def script_memory(work):
     with open(huge, "w") as f:
         f.write("seed 1\n" + line * ((16 * 1024 * 1024 - 7) // len(line)))
     expect("the huge script within 16 MiB", os.path.getsize(huge) <= 16 << 20, True)
-    small = peak_kib(work, work.game_folder("tiny"), tiny)
-    large = peak_kib(work, work.game_folder("huge"), huge)
-    print("peak resident size: %d KiB for the tiny script, %d KiB for the 16 MiB one" %
-          (small, large))
-    expect("more memory for the 16 MiB script under 100 MiB (%d KiB more)" % (large - small),
-           large - small < 100 * 1024, True)
+    game = os.path.join(work.game_folder("game", program=True), "rollopack")
+    for program in ["replay", "driver"]:
+        peaks = []
+        for size, script in [("tiny", tiny), ("huge", huge)]:
+            if program == "replay":
+                command = [game, "--replay", script, "--speed", "fastest"]
+            else:
+                command = [work.driver, "--appdir", work.game_folder(program + "-" + size),
+                           script]
+            peaks.append(peak_kib(work, program + "-" + size, command, program == "replay"))
+        print("peak resident size of the %s: %d KiB for the tiny script, %d KiB for the "
+              "16 MiB one" % (program, peaks[0], peaks[1]))
+        expect("the %s's more memory for the 16 MiB script under 100 MiB (%d KiB more)" %
+               (program, peaks[1] - peaks[0]), peaks[1] - peaks[0] < 100 * 1024, True)
 
 
 CASES = {
