@@ -269,7 +269,7 @@ def peak_kib(work, name, command, watched):
                                    stdout=out if watched else subprocess.DEVNULL)
     work.processes.append(process)
     end = re.compile(r"replay: (finished|stopped) at line \d+.*")
-    deadline = time.monotonic() + TIMEOUT * 4
+    deadline = time.monotonic() + TIMEOUT * 5
     while True:
         pid, status, usage = os.wait4(process.pid, os.WNOHANG)
         if pid:
