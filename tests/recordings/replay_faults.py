@@ -143,6 +143,21 @@ def replay_end(process, log, name):
     return match.group(1), int(match.group(2)), match.group(3)
 
 
+def hold(process, name, ready):
+    """Stops a process where ready() holds: once it holds, and again once it has
+    stopped (a room is made before it is locked)."""
+    def stopped():
+        with open("/proc/%d/stat" % process.pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] in "Tt"
+    while True:
+        wait_for(name + " to be ready", ready, alive=[(process, name)])
+        process.send_signal(signal.SIGSTOP)
+        wait_for(name + " to stop", stopped)
+        if ready():
+            return
+        process.send_signal(signal.SIGCONT)
+
+
 def two_at_once(work):
     """Two replays at once, one LOADing with its copy, one LOADing with none: each keeps
     its save in a folder of its own, and the one without a copy never loads the other's
@@ -171,11 +186,12 @@ def two_at_once(work):
 
     work.program = os.path.join(work.game_folder("game", program=True), "rollopack")
     # The replay without a copy, at real time, held once it has its replays folder
-    # (what it empties or claims comes first), while the other plays whole.
+    # (what it empties or claims comes first) and no room of its without a lock,
+    # while the other plays whole.
     second, second_log = work.start("without-copy", "--replay", without)
-    wait_for("the replays folder", lambda: os.path.isdir(work.replays),
-             alive=[(second, "the replay without a copy")])
-    second.send_signal(signal.SIGSTOP)
+    hold(second, "the replay without a copy", lambda: os.path.isdir(work.replays) and all(
+        os.path.exists(os.path.join(room, "lock"))
+        for room in glob.glob(os.path.join(work.replays, "room-*"))))
     first, first_log = work.start("with-copy", "--replay", with_copy, "--speed", "fastest")
     expect("the replay with a copy", replay_end(first, first_log, "the replay with a copy"),
            ("finished", 6, ""))
