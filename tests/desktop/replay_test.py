@@ -322,6 +322,9 @@ def huge_boxtick(desktop, game, args):
     game.start("--continue")
     controls = wait_for("the Replay window", lambda: desktop.windows(REPLAY_WINDOW),
                         alive=game.alive())[0]
+    # The replay's first steps run before any event of ours is handled, and at most
+    # one loop's turn lies between CONTINUE and the box: once the ping is answered,
+    # the click comes while the box's ticks run.
     pinger = dt.Pinger(desktop.env["DISPLAY"])
     pinger.ping(int(game.window), game.alive())
     print("ok: the game window answers a ping while the box's ticks run")
@@ -354,7 +357,7 @@ def main():
     parser.add_argument("--scenario-tool", required=True)
     parser.add_argument("case", choices=sorted(CASES))
     args = parser.parse_args()
-    for tool in ["Xvfb", "xdotool", "xset", "xprop", "openbox"]:
+    for tool in ["Xvfb", "xdotool", "xset", "xprop", "xwininfo", "openbox"]:
         if not shutil.which(tool):
             print("missing %s: tools/install-deps.sh installs it" % tool, file=sys.stderr)
             return 1
