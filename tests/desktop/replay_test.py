@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Replays watched in the real game on an X server with openbox: --replay to the
-player's save file, a take-over whose new recording replays alone, and --continue
-after SIGKILL mid-day.
+player's save file, a take-over whose new recording replays alone, --continue
+after SIGKILL mid-day, a copy removed while its replay plays, and Take over while
+a box's ticks run.
 
 usage: replay_test.py --game BIN_DIR --work DIR --centres PROGRAM --scenario-tool PROGRAM CASE
 
@@ -19,6 +20,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop_test as dt  # noqa: E402
@@ -256,8 +258,95 @@ def continue_nothing(desktop, game, args):
     game.stop()
 
 
+def copy_removed(desktop, game, args):
+    """A recording's copy removed once the replay's window is up, long before its LOAD:
+    the replay plays from the copies it read before the window opened, to its end and
+    to the save file the script driver's replay of the whole recording leaves."""
+    game.make_save(dt.SAVED_GAME)
+    work = os.path.dirname(game.folder)
+    recording = os.path.join(work, "pruned")
+    os.makedirs(recording)
+    copy = os.path.join(recording, "load-1.sav")
+    shutil.move(game.save_file, copy)
+    # The copy's line comes after four ticks at real time: seconds after the window.
+    with open(os.path.join(recording, "recording.script"), "w") as f:
+        f.write("seed 5\nclick ColorButton54\ntick 4\nclick ColorButton53\n"
+                "file save/rlp.sav load-1.sav\nclick ColorButton51\ntick 2\n"
+                "click ColorButton53\nclick ColorButton50\n")
+    folder = os.path.join(work, "expected")
+    driver(game, recording, folder)
+    game.start("--replay", recording)
+    wait_for("the Replay window", lambda: desktop.windows(REPLAY_WINDOW), alive=game.alive())
+    replays = os.path.join(work, "state", "rollopack", "replay")
+    if glob.glob(os.path.join(replays, "rlp.sav")) + glob.glob(os.path.join(replays, "room-*",
+                                                                            "rlp.sav")):
+        raise Failure("the replay put its copy back before the copy was removed: "
+                      "nothing is proved")
+    os.remove(copy)
+    print("ok: the copy removed while the replay plays")
+    ended = wait_line(game, r"replay: (finished|stopped) at line (\d+)(.*)", 120)
+    expect("the replay's end", (ended.group(1), ended.group(2), ended.group(3)),
+           ("finished", "9", ""))
+    same_file("save file of the replay is the driver's", replay_save(game),
+              os.path.join(folder, "save", "rlp.sav"))
+    game.stop()
+
+
+# A slow machine's bound on Take over during a box's ticks; a window that never
+# answers never hands over.
+HAND_OVER_SECONDS = 20
+
+
+def click_take_over(desktop, controls):
+    """Clicks Take over, the last button of the Replay window's bottom row, inside the
+    layout's margin from the window's lower right corner."""
+    info = dict(line.strip().split(":", 1) for line in
+                desktop.run("xwininfo", "-id", controls).splitlines() if ":" in line)
+    x, y, width, height = (int(info[key]) for key in ("Absolute upper-left X",
+                                                      "Absolute upper-left Y", "Width",
+                                                      "Height"))
+    desktop.run("xdotool", "mousemove", "--sync", str(x + width - 20), str(y + height - 20))
+    desktop.run("xdotool", "click", "1")
+
+
+def huge_boxtick(desktop, game, args):
+    """--continue of a recording whose box has 999,999,999,999 ticks behind it (the
+    clock of a new game runs for ever): Take over is answered within seconds, and the
+    game window answers."""
+    work = os.path.dirname(game.folder)
+    os.makedirs(recordings_folder(work))
+    # CONTINUE, then ACCEPT without room in the building: a box of an action, the
+    # clock running.
+    with open(os.path.join(recordings_folder(work), "2026-01-01_00-00-00.script"), "w") as f:
+        f.write("seed 3\nclick ColorButton54\nboxtick 999999999999\nclick ColorButton4\n")
+    game.start("--continue")
+    controls = wait_for("the Replay window", lambda: desktop.windows(REPLAY_WINDOW),
+                        alive=game.alive())[0]
+    # The replay's first steps run before any event of ours is handled, and at most
+    # one loop's turn lies between CONTINUE and the box: once the ping is answered,
+    # the click comes while the box's ticks run.
+    pinger = dt.Pinger(desktop.env["DISPLAY"])
+    pinger.ping(int(game.window), game.alive())
+    print("ok: the game window answers a ping while the box's ticks run")
+    asked = time.monotonic()
+    click_take_over(desktop, controls)
+    line = wait_line(game, TAKEN_OVER.pattern, HAND_OVER_SECONDS)
+    print("ok: taken over at line %s, day %s, %.1f s after Take over" %
+          (line.group(1), line.group(2), time.monotonic() - asked))
+    expect("taken over at the box's line", line.group(1), "4")
+    # Handed over by the click, not by ticks that ended by themselves.
+    expect("a replay that ended before the take-over", "replay: finished" in read_log(game),
+           False)
+    pinger.ping(int(game.window), game.alive())
+    print("ok: the game window answers a ping after the take-over")
+    wait_for("the continued game's recording", lambda: len(recordings(work)) == 2,
+             alive=game.alive())
+    game.stop()
+
+
 CASES = {"watch": watch, "take-over": take_over, "continue-killed": continue_killed,
-         "continue-nothing": continue_nothing}
+         "continue-nothing": continue_nothing, "copy-removed": copy_removed,
+         "huge-boxtick": huge_boxtick}
 
 
 def main():
@@ -268,7 +357,7 @@ def main():
     parser.add_argument("--scenario-tool", required=True)
     parser.add_argument("case", choices=sorted(CASES))
     args = parser.parse_args()
-    for tool in ["Xvfb", "xdotool", "xset", "xprop", "openbox"]:
+    for tool in ["Xvfb", "xdotool", "xset", "xprop", "xwininfo", "openbox"]:
         if not shutil.which(tool):
             print("missing %s: tools/install-deps.sh installs it" % tool, file=sys.stderr)
             return 1
