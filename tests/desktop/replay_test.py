@@ -297,18 +297,6 @@ def copy_removed(desktop, game, args):
 HAND_OVER_SECONDS = 20
 
 
-def click_take_over(desktop, controls):
-    """Clicks Take over, the last button of the Replay window's bottom row, inside the
-    layout's margin from the window's lower right corner."""
-    info = dict(line.strip().split(":", 1) for line in
-                desktop.run("xwininfo", "-id", controls).splitlines() if ":" in line)
-    x, y, width, height = (int(info[key]) for key in ("Absolute upper-left X",
-                                                      "Absolute upper-left Y", "Width",
-                                                      "Height"))
-    desktop.run("xdotool", "mousemove", "--sync", str(x + width - 20), str(y + height - 20))
-    desktop.run("xdotool", "click", "1")
-
-
 def huge_boxtick(desktop, game, args):
     """--continue of a recording whose box has 999,999,999,999 ticks behind it (the
     clock of a new game runs for ever): Take over is answered within seconds, and the
@@ -329,7 +317,10 @@ def huge_boxtick(desktop, game, args):
     pinger.ping(int(game.window), game.alive())
     print("ok: the game window answers a ping while the box's ticks run")
     asked = time.monotonic()
-    click_take_over(desktop, controls)
+    # The key, as a viewer presses it: it comes from the window system while the
+    # action's own click is still being pressed.
+    desktop.run("xdotool", "windowactivate", "--sync", controls)
+    desktop.run("xdotool", "key", "t")
     line = wait_line(game, TAKEN_OVER.pattern, HAND_OVER_SECONDS)
     print("ok: taken over at line %s, day %s, %.1f s after Take over" %
           (line.group(1), line.group(2), time.monotonic() - asked))
