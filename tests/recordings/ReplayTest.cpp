@@ -220,11 +220,16 @@ TEST_F(ReplayTest, NewGamePlaysAgainToTheSameStepsAndSaveFile) {
     QTest::keyClick(form->windowHandle(), Qt::Key_F9, Qt::ControlModifier);
     // The clock runs on while a box of the player's is open.
     const std::size_t boxes = dialogs.log.size();
-    dialogs.onMessage = [this](const std::string&) {
-        dialogs.onMessage = nullptr;
+    // Only the first box; the handler is not replaced while it runs.
+    bool ticked = false;
+    dialogs.onMessage = [this, &ticked](const std::string&) {
+        if (ticked)
+            return;
+        ticked = true;
         Tick(3);
     };
     Click("SpeedButton13"); // LOAD onto a running machine: refused with its box
+    dialogs.onMessage = nullptr;
     ASSERT_GT(dialogs.log.size(), boxes);
     Tick(20 * 16);
     Click("ColorButton53"); // MENU
