@@ -20,7 +20,7 @@ namespace rollopack::script {
 
 ScriptRunner::ScriptRunner(ui::GameWindow& form, ScriptDialogs& dialogs, std::ostream& out,
                            std::ostream& err)
-    : form_(form), hands_(form), dialogs_(dialogs), out_(out), err_(err) {}
+    : WindowTarget(form), dialogs_(dialogs), out_(out), err_(err) {}
 
 int ScriptRunner::Run(replay::ScriptSource& source, replay::CopyReader copies) {
     replay::LinePlayer player(source, *this, form_.engine(), {std::move(copies), nullptr});
@@ -56,27 +56,9 @@ QWidget* ScriptRunner::Control(const std::string& name) const {
     return hands_.Control(name);
 }
 
-std::optional<std::string> ScriptRunner::Press(const ScriptLine& line) {
-    if (const std::optional<ui::Refusal> refused = hands_.Press(line))
-        return refused->Text();
-    return std::nullopt;
-}
-
 // A press the player could not make is printed, and the script goes on.
 void ScriptRunner::Refused(const std::string& why) {
     out_ << why << std::endl;
-}
-
-bool ScriptRunner::ClockOn() const {
-    return form_.clock().Enabled();
-}
-
-void ScriptRunner::FireClock() {
-    form_.Timer1Timer();
-}
-
-bool ScriptRunner::TickRunning() const {
-    return form_.TickRunning();
 }
 
 void ScriptRunner::ClockOff(long long done) {

@@ -4,7 +4,7 @@
 #include "replay/LinePlayer.h"
 #include "replay/ScriptLine.h"
 #include "replay/ScriptText.h"
-#include "ui/window/WindowHands.h"
+#include "ui/window/WindowTarget.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +22,7 @@ using replay::ScriptLine;
 using replay::Unreadable;
 
 // Plays a script against the window, one command a line, printing what happens.
-class ScriptRunner : public replay::LineTarget {
+class ScriptRunner : public ui::WindowTarget {
 public:
     ScriptRunner(ui::GameWindow& form, ScriptDialogs& dialogs, std::ostream& out,
                  std::ostream& err);
@@ -36,11 +36,7 @@ public:
     int Run(replay::ScriptSource& source, replay::CopyReader copies);
 
     void Begins(const std::string& text) override;
-    std::optional<std::string> Press(const ScriptLine& line) override;
     void Refused(const std::string& why) override;
-    bool ClockOn() const override;
-    void FireClock() override;
-    bool TickRunning() const override;
     void ClockOff(long long done) override;
     void Look(const ScriptLine& line) override;
 
@@ -55,8 +51,6 @@ private:
     void ShotChart(const ScriptLine& c);
     void WriteShot(QWidget* widget, const std::string& name);
 
-    ui::GameWindow& form_;
-    ui::WindowHands hands_;
     ScriptDialogs& dialogs_;
     std::ostream& out_;
     std::ostream& err_;

@@ -91,7 +91,7 @@ void ReplayDialogs::Error(const std::string& text) {
 
 ReplayPlayer::ReplayPlayer(GameWindow& form, ReplayDialogs& dialogs, replay::ScriptText& script,
                            replay::CopyPolicy copies)
-    : form_(form), hands_(form), dialogs_(dialogs), script_(script),
+    : WindowTarget(form), dialogs_(dialogs), script_(script),
       player_(script, *this, form.engine(), std::move(copies)) {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &ReplayPlayer::Step);
@@ -265,27 +265,9 @@ int ReplayPlayer::ShowsFor(replay::Played played) const {
     return -1;
 }
 
-std::optional<std::string> ReplayPlayer::Press(const ScriptLine& line) {
-    if (const std::optional<Refusal> refused = hands_.Press(line))
-        return refused->Text();
-    return std::nullopt;
-}
-
 // A press the player could not make ends the replay there.
 void ReplayPlayer::Refused(const std::string& why) {
     throw Unreadable(why);
-}
-
-bool ReplayPlayer::ClockOn() const {
-    return form_.clock().Enabled();
-}
-
-void ReplayPlayer::FireClock() {
-    form_.Timer1Timer();
-}
-
-bool ReplayPlayer::TickRunning() const {
-    return form_.TickRunning();
 }
 
 // Between a box's ticks, however many the recording asks for, the window

@@ -4,7 +4,7 @@
 #include "replay/LinePlayer.h"
 #include "replay/ReplaySteps.h"
 #include "replay/ScriptText.h"
-#include "ui/window/WindowHands.h"
+#include "ui/window/WindowTarget.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -59,7 +59,7 @@ private:
 // wiring to the player actions and the one boundary, and only what a player
 // could press then. The viewer's own clicks and keys on the game are held
 // back until the take-over.
-class ReplayPlayer : public QObject, public replay::LineTarget {
+class ReplayPlayer : public QObject, public WindowTarget {
     Q_OBJECT
 public:
     ReplayPlayer(GameWindow& form, ReplayDialogs& dialogs, replay::ScriptText& script,
@@ -88,12 +88,9 @@ public:
     void Slower();
     void TakeOver();
 
-    // How the lines reach the window.
-    std::optional<std::string> Press(const replay::ScriptLine& line) override;
+    // What differs from the driver: a refusal stops the replay, and a box's ticks
+    // let the viewer in.
     void Refused(const std::string& why) override;
-    bool ClockOn() const override;
-    void FireClock() override;
-    bool TickRunning() const override;
     bool Breathe() override;
     // A replay writes nothing of its own: the lines that look are passed over.
     void Look(const replay::ScriptLine&) override {}
@@ -114,8 +111,6 @@ private:
     void Schedule(int ms);
     bool ViewerKey(int key);
 
-    GameWindow& form_;
-    WindowHands hands_; // its own events pass the shield
     ReplayDialogs& dialogs_;
     replay::ScriptText& script_;
     replay::LinePlayer player_;
