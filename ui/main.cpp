@@ -186,6 +186,9 @@ int main(int argc, char* argv[]) {
         player->SetOnTakeOver([&form, &folders, &held, &recordings] {
             form.engine().SetSaveFile(folders.saveFile.toStdString());
             held->Release(RecordingFile::Start(recordings, QDateTime::currentDateTime()));
+#ifdef ROLLOPACK_QUIT_AT_TAKE_OVER
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+#endif
         });
         controls = std::make_unique<ReplayControls>(form, *player, watched.path);
     }
