@@ -26,6 +26,9 @@ namespace {
 // At the fastest speed the steps run in slices this long, so that the window
 // still paints and the viewer's buttons still answer.
 constexpr qint64 SliceMs = 30;
+// At the fastest speed the game is shown this often, not after every slice:
+// painting it that often cost a third as much as playing.
+constexpr qint64 ShowEveryMs = 200;
 
 } // namespace
 
@@ -102,7 +105,9 @@ ReplayPlayer::ReplayPlayer(GameWindow& form, ReplayDialogs& dialogs, replay::Scr
     dialogs_.holdBox = [this] { return paused_ && !takeOverAsked_; };
     dialogs_.shown = [this](const std::string& text) {
         lastBox_ = QString::fromStdString(text);
-        emit changed();
+        // A box not shown is told of with the rest of its slice.
+        if (dialogs_.boxMs() > 0)
+            emit changed();
     };
     qApp->installEventFilter(this);
 }
@@ -115,6 +120,7 @@ ReplayPlayer::~ReplayPlayer() {
 void ReplayPlayer::Start(std::size_t speed) {
     speed_ = std::min(speed, replay::FastestSpeed());
     form_.FormActivate();
+    shown_.start();
     Schedule(replay::StepMs(replay::ReplaySpeeds()[speed_], replay::StepKind::Action,
                             form_.clock().Interval()));
     emit changed();
@@ -129,6 +135,7 @@ void ReplayPlayer::SetPaused(bool paused) {
     if (live_ || ended_ || paused == paused_)
         return;
     paused_ = paused;
+    ShowGame();
     if (paused_)
         timer_.stop();
     else if (!busy_)
@@ -167,6 +174,7 @@ void ReplayPlayer::HandOver() {
     timer_.stop();
     qApp->removeEventFilter(this);
     dialogs_.GoLive();
+    ShowGame();
     form_.clock().SetFiring(QtClock::Firing::Timer);
     if (onTakeOver_)
         onTakeOver_();
@@ -179,6 +187,7 @@ void ReplayPlayer::HandOver() {
 void ReplayPlayer::End() {
     ended_ = true;
     timer_.stop();
+    ShowGame();
     if (stopped_.isEmpty())
         std::cerr << "replay: finished at line " << player_.Line() << std::endl;
     else
@@ -243,8 +252,28 @@ void ReplayPlayer::Step() {
         HandOver();
         return;
     }
-    emit changed();
+    if (ms > 0 || shown_.elapsed() >= ShowEveryMs)
+        ShowGame();
     Schedule(ms);
+}
+
+// The game's paint held back since it was last shown, and the Replay window's
+// line and box, now.
+void ReplayPlayer::ShowGame() {
+    shown_.start();
+    if (paintOwed_) {
+        paintOwed_ = false;
+        letPaint_ = true;
+        QCoreApplication::postEvent(&form_, new QEvent(QEvent::UpdateRequest),
+                                    Qt::LowEventPriority);
+    }
+    emit changed();
+}
+
+// At the fastest speed, between two showings, the game's paint waits.
+bool ReplayPlayer::HoldsPaint() const {
+    return !live_ && !ended_ && !paused_ && !letPaint_ && speed_ == replay::FastestSpeed() &&
+           shown_.isValid() && shown_.elapsed() < ShowEveryMs;
 }
 
 int ReplayPlayer::ShowsFor(replay::Played played) const {
@@ -289,6 +318,8 @@ bool ReplayPlayer::TickRunning() const {
 // paints and the viewer's Pause and Take over answer.
 bool ReplayPlayer::Breathe() {
     if (slice_.elapsed() >= SliceMs) {
+        if (shown_.elapsed() >= ShowEveryMs)
+            ShowGame();
         QCoreApplication::processEvents();
         while (paused_ && !takeOverAsked_)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -323,6 +354,14 @@ bool ReplayPlayer::ViewerKey(int key) {
 // The viewer's clicks and keys on the game wait for the take-over; the
 // viewer's keys steer the replay.
 bool ReplayPlayer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest && watched == &form_) {
+        if (HoldsPaint()) {
+            paintOwed_ = true;
+            return true;
+        }
+        letPaint_ = false;
+        return false;
+    }
     // EXIT in the recording ends the recorded game, not the viewer's window.
     if (!live_ && hands_.Sending() && event->type() == QEvent::Close && watched == &form_) {
         event->ignore();

@@ -113,6 +113,8 @@ private:
     void TellWhereItStopped();
     void Schedule(int ms);
     bool ViewerKey(int key);
+    void ShowGame();
+    bool HoldsPaint() const;
 
     GameWindow& form_;
     WindowHands hands_; // its own events pass the shield
@@ -122,6 +124,9 @@ private:
     std::function<void()> onTakeOver_;
     QTimer timer_;
     QElapsedTimer slice_;
+    QElapsedTimer shown_; // since the game was last shown
+    bool paintOwed_ = false;
+    bool letPaint_ = false;
     std::size_t speed_ = 0;
     bool paused_ = false;
     bool live_ = false;

@@ -56,7 +56,7 @@ std::optional<int> OpenWatched(const ReplayRequest& request, const QString& reco
     try {
         watched.source = std::make_unique<replay::RecordingReader>(
             QFile::encodeName(watched.path).toStdString());
-        watched.script = std::make_unique<replay::ScriptText>(watched.source->Script());
+        watched.script = std::make_unique<replay::ScriptText>(watched.source->TakeScript());
         watched.script->Check();
     } catch (const replay::Unreadable& e) {
         std::cerr << "rollopack: " << watched.path.toStdString() << ": " << e.what() << "\n";
