@@ -9,7 +9,7 @@
 # of /usr/bin/time's maximum resident size; the other figures come from the
 # Google Benchmark programs below, run in three rounds that take turns, each
 # figure the median of its rounds beside the figure it is measured against.
-# Last, a long game (bench/LongGame.cpp) continued in the window, to its
+# Last, a long game (tests/soak/LongGame.cpp) continued in the window, to its
 # take-over at the recording's end, beside the driver playing the same file to
 # its end: three rounds that take turns, the medians of time and peak memory.
 set -euo pipefail
@@ -126,7 +126,7 @@ peak_kib() {
 # the driver played every line to the same day and balance.
 long_game() {
     local script=$out/long.script recordings=$out/state/rollopack/recordings
-    "$build/bench/rollopack-long-game" --days 520 "$script" >"$out/long.summary"
+    "$build/tests/rollopack-long-game" --days 520 "$script" >"$out/long.summary"
     read -r _ day _ balance _ <"$out/long.summary"
     local last
     last=$(wc -l <"$script")

@@ -92,7 +92,7 @@ int main(int argc, char* argv[]) {
     Game game(folder.Path(), options.seed);
     Planner planner;
     std::ofstream out(options.out, std::ios::binary | std::ios::trunc);
-    out << "# A long game for the replay's benchmarks (bench/LongGame.cpp), " << options.days
+    out << "# A long game for the replay's benchmarks (tests/soak/LongGame.cpp), " << options.days
         << " days from seed " << options.seed << ".\n"
         << "seed " << options.seed << "\n";
     std::size_t presses = 0;
