@@ -27,7 +27,7 @@ namespace {
 // still paints and the viewer's buttons still answer.
 constexpr qint64 SliceMs = 30;
 // At the fastest speed the game is shown this often, not after every slice:
-// painting it that often cost a third as much as playing.
+// painting it after every slice took a sixth of a long replay's time.
 constexpr qint64 ShowEveryMs = 200;
 
 } // namespace
