@@ -9,6 +9,9 @@
 # of /usr/bin/time's maximum resident size; the other figures come from the
 # Google Benchmark programs below, run in three rounds that take turns, each
 # figure the median of its rounds beside the figure it is measured against.
+# Last, a long game (tests/soak/LongGame.cpp) continued in the window, to its
+# take-over at the recording's end, beside the driver playing the same file to
+# its end: three rounds that take turns, the medians of time and peak memory.
 set -euo pipefail
 build=${1:-build/bench}
 game=$build/bin/rollopack-firstframe
@@ -21,6 +24,7 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_DATA_HOME=$out/data
 export XDG_STATE_HOME=$out/state
 export XDG_RUNTIME_DIR=$out/runtime
+export XDG_CONFIG_HOME=$out/config
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The Google Benchmark programs in $build/bench.
@@ -116,7 +120,56 @@ peak_kib() {
         awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
 
+# The long game: written once, then continued and driven in turns. Each run
+# checks that it played what it names: the continue took the game over at the
+# recording's last line, on the day and with the balance the game came to, and
+# the driver played every line to the same day and balance.
+long_game() {
+    local script=$out/long.script recordings=$out/state/rollopack/recordings
+    "$build/tests/rollopack-long-game" --days 520 "$script" >"$out/long.summary"
+    read -r _ day _ balance _ <"$out/long.summary"
+    local last
+    last=$(wc -l <"$script")
+    # The driver's own game folder, for the SAVEs the game makes.
+    cp -r "$build/bin" "$out/driven"
+    local round
+    for round in 1 2 3; do
+        rm -rf "$recordings" "$out/driven/save/rlp.sav"*
+        mkdir -p "$recordings"
+        cp "$script" "$recordings/2000-01-01_00-00-00.script"
+        /usr/bin/time -o "$out/continue-$round.time" -f '%e %M %U %S' \
+            "$build/bin/rollopack-takeover" --continue >/dev/null 2>"$out/continue.err" || true
+        if ! grep -q "^replay: taken over at line $last (day $day, balance $balance," \
+            "$out/continue.err"; then
+            echo "continue of the long game: not taken over at line $last on day $day" \
+                "with balance $balance:" >&2
+            tail -3 "$out/continue.err" >&2
+            exit 1
+        fi
+        /usr/bin/time -o "$out/driver-$round.time" -f '%e %M %U %S' \
+            "$out/driven/rollopack-script" --appdir "$out/driven" "$script" \
+            >"$out/driver.out" 2>"$out/driver.err" || true
+        if [ "$(grep -c '^> ' "$out/driver.out")" -ne "$(grep -vc '^#' "$script")" ] ||
+            [ "$(tail -4 "$out/driver.out" | tr '\n' ' ')" != \
+                "> state Day Day = $day > state Saldo Saldo = $balance " ]; then
+            echo "driver on the long game: did not play its $last lines to day $day" \
+                "with balance $balance:" >&2
+            tail -3 "$out/driver.out" >&2
+            exit 1
+        fi
+    done
+    long_kib=$(($(stat -c %s "$script") / 1024))
+    long_lines=$last
+}
+# The median of one column (1 seconds, 2 KiB, 3 processor seconds) of a
+# program's rounds.
+long_median() {
+    cat "$out/$1"-*.time | awk -v c="$2" '{ $3 = $3 + $4; print $c }' | sort -n |
+        awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+
 peaks
+long_game
 bare_ms=$(median_ms bare)
 label_ms=$(median_ms label)
 game_ms=$(median_ms game)
@@ -134,3 +187,16 @@ printf '%-40s %14s %8s\n' "peak memory, bare window" "$(mib "$bare_kib")" ""
 printf '%-40s %14s %8s\n' "peak memory, bare window with a label" "$(mib "$label_kib")" "$(ratio "$label_kib" "$bare_kib")"
 printf '%-40s %14s %8s\n' "peak memory, game" "$(mib "$game_kib")" "$(ratio "$game_kib" "$bare_kib")"
 cat "$out/gbench-table"
+continue_s=$(long_median continue 1)
+driver_s=$(long_median driver 1)
+continue_cpu=$(long_median continue 3)
+driver_cpu=$(long_median driver 3)
+continue_kib=$(long_median continue 2)
+driver_kib=$(long_median driver 2)
+printf '%-40s %14s %8s\n' "long game: recording, $long_lines lines" "$(mib "$long_kib")" ""
+printf '%-40s %14s %8s\n' "long game, driver to its end" "$driver_s s" ""
+printf '%-40s %14s %8s\n' "long game, --continue to its take-over" "$continue_s s" "$(ratio "$continue_s" "$driver_s")"
+printf '%-40s %14s %8s\n' "long game, driver, processor time" "$driver_cpu s" ""
+printf '%-40s %14s %8s\n' "long game, --continue, processor time" "$continue_cpu s" "$(ratio "$continue_cpu" "$driver_cpu")"
+printf '%-40s %14s %8s\n' "peak memory, driver on the long game" "$(mib "$driver_kib")" ""
+printf '%-40s %14s %8s\n' "peak memory, --continue of the long game" "$(mib "$continue_kib")" "$(ratio "$continue_kib" "$driver_kib")"

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rollopack::replay {
@@ -41,6 +42,8 @@ public:
     explicit RecordingReader(const std::string& path);
 
     const std::string& Script() const { return script_; }
+    // The script, moved out for its player: a long one is held once.
+    std::string TakeScript() { return std::move(script_); }
     // A copy the script names: a plain file directly inside the recording's
     // folder, at most maxBytes (the game's own file's size).
     std::vector<uint8_t> ReadCopy(const std::string& name, std::size_t maxBytes) const;

@@ -65,7 +65,11 @@ long long BoxQueue::TakeBoxTicks(bool inTick) {
 bool HeldRecording::Append(const std::string& bytes) {
     if (released_)
         return to_ && to_->Append(bytes);
-    held_.push_back({bytes, {}, {}});
+    // Lines in a row are one text: a long replay holds about its script's size.
+    if (!held_.empty() && held_.back().name.empty())
+        held_.back().script += bytes;
+    else
+        held_.push_back({bytes, {}, {}});
     tail_.clear();
     return true;
 }

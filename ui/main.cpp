@@ -85,7 +85,7 @@ std::optional<int> OpenWatched(const ReplayRequest& request, const std::string& 
     try {
         watched.source = std::make_unique<replay::RecordingReader>(
             QFile::encodeName(watched.path).toStdString());
-        watched.script = std::make_unique<replay::ScriptText>(watched.source->Script());
+        watched.script = std::make_unique<replay::ScriptText>(watched.source->TakeScript());
         watched.script->Check();
     } catch (const replay::Unreadable& e) {
         return Refuse(request, watched, e);
@@ -211,6 +211,9 @@ int main(int argc, char* argv[]) {
         player->SetOnTakeOver([&form, &folders, &held, &recordings] {
             form.engine().SetSaveFile(folders.saveFile.toStdString());
             replay::WriteTakenOver(*held, recordings, replay::LocalTimeNow());
+#ifdef ROLLOPACK_QUIT_AT_TAKE_OVER
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+#endif
         });
         controls = std::make_unique<ReplayControls>(form, *player, watched.path);
     }

@@ -150,6 +150,49 @@ TEST_F(DecodedPicturesTest, DropsPicturesNoLongerHeld) {
     EXPECT_EQ(pictures.Held(), 3);
 }
 
+// Kept when nobody shows them, up to the bytes asked for: the same pictures
+// shown again and again are decoded once.
+TEST_F(DecodedPicturesTest, KeepsUnshownPicturesUpToItsBound) {
+    Write(QStringLiteral("60.jpg"), Plain(Blue));
+    Write(QStringLiteral("item/Other.jpg"), Plain(QColor(0x00, 0xFF, 0x00)));
+    const qsizetype one = Load("180.jpg")->sizeInBytes();
+    DecodedPictures kept(one);
+    const qint64 red = kept.Load(app, QStringLiteral("180.jpg"))->cacheKey();
+    const qint64 blue = kept.Load(app, QStringLiteral("60.jpg"))->cacheKey();
+    EXPECT_EQ(kept.Held(), 2);
+    // Room for one unshown picture: the one asked for longest ago goes.
+    ASSERT_TRUE(kept.Load(app, QStringLiteral("item/Other.jpg")).has_value());
+    EXPECT_EQ(kept.Held(), 2);
+    EXPECT_EQ(kept.Load(app, QStringLiteral("60.jpg"))->cacheKey(), blue);
+    EXPECT_NE(kept.Load(app, QStringLiteral("180.jpg"))->cacheKey(), red);
+}
+
+TEST_F(DecodedPicturesTest, AnUnshownPictureKeptIsReadAfreshWhenItsFileChanged) {
+    DecodedPictures kept(1024 * 1024);
+    const qint64 red = kept.Load(app, QStringLiteral("180.jpg"))->cacheKey();
+    EXPECT_EQ(kept.Load(app, QStringLiteral("180.jpg"))->cacheKey(), red);
+    Write(QStringLiteral("180.jpg"), Plain(Blue));
+    const auto rewritten = kept.Load(app, QStringLiteral("180.jpg"));
+    ASSERT_TRUE(rewritten.has_value());
+    EXPECT_TRUE(Near(rewritten->pixelColor(12, 8), Blue, 12));
+    // Another file renamed over it, as an editor saves.
+    Write(QStringLiteral("new.jpg"), Plain(Red));
+    ASSERT_TRUE(QFile::remove(app + QStringLiteral("/180.jpg")));
+    ASSERT_TRUE(QFile::rename(app + QStringLiteral("/new.jpg"), app + QStringLiteral("/180.jpg")));
+    const auto renamed = kept.Load(app, QStringLiteral("180.jpg"));
+    ASSERT_TRUE(renamed.has_value());
+    EXPECT_TRUE(Near(renamed->pixelColor(12, 8), Red, 12));
+}
+
+// Where a name led is remembered, but a link put there since is still refused.
+TEST_F(DecodedPicturesTest, ALinkPutWhereAPictureWasLeadsNowhere) {
+    ASSERT_TRUE(Load("180.jpg").has_value());
+    ASSERT_TRUE(QFile::remove(app + QStringLiteral("/180.jpg")));
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("outside.jpg")),
+                            app + QStringLiteral("/180.jpg")));
+    EXPECT_FALSE(Load("180.jpg").has_value());
+}
+
 // A known picture does not open a way past the folder's checks.
 TEST_F(DecodedPicturesTest, RefusesNamesLeavingTheFolderEvenForAKnownPicture) {
     const auto shown = Load("180.jpg");

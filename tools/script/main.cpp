@@ -95,7 +95,7 @@ int main(int argc, char* argv[]) {
             }
         } else {
             recording = std::make_unique<replay::RecordingReader>(args->script);
-            text = std::make_unique<replay::ScriptText>(recording->Script());
+            text = std::make_unique<replay::ScriptText>(recording->TakeScript());
             scriptSeed = text->Seed();
             if (text->Cut() > 0)
                 std::cerr << "rollopack-script: line " << text->Cut()

@@ -91,7 +91,8 @@ private:
     QStackedWidget* stack_;
     std::vector<Sheet> sheets_;
     QHash<QString, Place> places_;
-    DecodedPictures pictures_;
+    // Every item, machine and building picture of the game's data fits, decoded.
+    DecodedPictures pictures_{4 * 1024 * 1024};
     std::function<void(QWidget*)> onBuilt_;
     QMetaObject::Connection shown_;
 };

@@ -8,8 +8,13 @@
 
 #include <turbojpeg.h>
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace rollopack::ui {
 
@@ -115,16 +120,54 @@ std::optional<QImage> DecodeJpeg(const QByteArray& bytes) {
     return image;
 }
 
-std::optional<QByteArray> ReadJpegFile(const QString& appDir, const QString& relPath) {
+std::optional<JpegFile> FindJpegFile(const QString& appDir, const QString& relPath) {
     if (appDir.isEmpty() || !NameStaysInside(relPath))
         return std::nullopt;
     const QString path = CanonicalInside(appDir, relPath);
     if (path.isEmpty())
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes)
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
-    return file.readAll();
+    return JpegFile{path, st.st_dev, st.st_ino};
+}
+
+std::optional<QByteArray> ReadFoundJpegFile(const JpegFile& file) {
+    // The path holds no link: one put there since is not followed.
+    const int fd = ::open(QFile::encodeName(file.path).constData(),
+                          O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<QByteArray> bytes;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == file.device &&
+        st.st_ino == file.inode && st.st_size <= MaxFileBytes) {
+        QByteArray read;
+        read.reserve(static_cast<qsizetype>(st.st_size));
+        char chunk[16384];
+        bool failed = false;
+        while (true) {
+            const ssize_t got = ::read(fd, chunk, sizeof chunk);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0 || read.size() + got > MaxFileBytes) {
+                failed = got != 0;
+                break;
+            }
+            read.append(chunk, got);
+        }
+        if (!failed)
+            bytes = std::move(read);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+std::optional<QByteArray> ReadJpegFile(const QString& appDir, const QString& relPath) {
+    const std::optional<JpegFile> file = FindJpegFile(appDir, relPath);
+    if (!file)
+        return std::nullopt;
+    return ReadFoundJpegFile(*file);
 }
 
 std::optional<QImage> LoadJpegFile(const QString& appDir, const QString& relPath) {

@@ -28,6 +28,9 @@ namespace {
 // At the fastest speed the steps run in slices this long, so that the window
 // still paints and the viewer's buttons still answer.
 constexpr qint64 SliceMs = 30;
+// At the fastest speed the game is shown this often, not after every slice:
+// painting it after every slice took a sixth of a long replay's time.
+constexpr qint64 ShowEveryMs = 200;
 
 } // namespace
 
@@ -104,7 +107,9 @@ ReplayPlayer::ReplayPlayer(GameWindow& form, ReplayDialogs& dialogs, replay::Scr
     dialogs_.holdBox = [this] { return paused_ && !takeOverAsked_; };
     dialogs_.shown = [this](const std::string& text) {
         lastBox_ = QString::fromStdString(text);
-        emit changed();
+        // A box not shown inside a step is told of with the rest of its slice.
+        if (dialogs_.boxMs() > 0 || !busy_)
+            emit changed();
     };
     qApp->installEventFilter(this);
 }
@@ -117,6 +122,7 @@ ReplayPlayer::~ReplayPlayer() {
 void ReplayPlayer::Start(std::size_t speed) {
     speed_ = std::min(speed, replay::FastestSpeed());
     form_.FormActivate();
+    shown_.start();
     Schedule(replay::StepMs(replay::ReplaySpeeds()[speed_], replay::StepKind::Action,
                             form_.clock().Interval()));
     emit changed();
@@ -131,6 +137,7 @@ void ReplayPlayer::SetPaused(bool paused) {
     if (live_ || ended_ || paused == paused_)
         return;
     paused_ = paused;
+    ShowGame();
     if (paused_)
         timer_.stop();
     else if (!busy_)
@@ -169,6 +176,7 @@ void ReplayPlayer::HandOver() {
     timer_.stop();
     qApp->removeEventFilter(this);
     dialogs_.GoLive();
+    ShowGame();
     form_.clock().SetFiring(QtClock::Firing::Timer);
     if (onTakeOver_)
         onTakeOver_();
@@ -181,6 +189,7 @@ void ReplayPlayer::HandOver() {
 void ReplayPlayer::End() {
     ended_ = true;
     timer_.stop();
+    ShowGame();
     if (stopped_.isEmpty())
         std::cerr << "replay: finished at line " << player_.Line() << std::endl;
     else
@@ -246,8 +255,28 @@ void ReplayPlayer::Step() {
         HandOver();
         return;
     }
-    emit changed();
+    if (ms > 0 || shown_.elapsed() >= ShowEveryMs)
+        ShowGame();
     Schedule(ms);
+}
+
+// The game's paint held back since it was last shown, and the Replay window's
+// line and box, now.
+void ReplayPlayer::ShowGame() {
+    shown_.start();
+    if (paintOwed_) {
+        paintOwed_ = false;
+        letPaint_ = true;
+        QCoreApplication::postEvent(&form_, new QEvent(QEvent::UpdateRequest),
+                                    Qt::LowEventPriority);
+    }
+    emit changed();
+}
+
+// At the fastest speed, between two showings, the game's paint waits.
+bool ReplayPlayer::HoldsPaint() const {
+    return !live_ && !ended_ && !paused_ && !letPaint_ && speed_ == replay::FastestSpeed() &&
+           shown_.isValid() && shown_.elapsed() < ShowEveryMs;
 }
 
 int ReplayPlayer::ShowsFor(replay::Played played) const {
@@ -274,6 +303,8 @@ void ReplayPlayer::Refused(const std::string& why) {
 // paints and the viewer's Pause and Take over answer.
 bool ReplayPlayer::Breathe() {
     if (slice_.elapsed() >= SliceMs) {
+        if (shown_.elapsed() >= ShowEveryMs)
+            ShowGame();
         QCoreApplication::processEvents();
         while (paused_ && !takeOverAsked_)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -308,6 +339,14 @@ bool ReplayPlayer::ViewerKey(int key) {
 // The viewer's clicks and keys on the game wait for the take-over; the
 // viewer's keys steer the replay.
 bool ReplayPlayer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest && watched == &form_) {
+        if (HoldsPaint()) {
+            paintOwed_ = true;
+            return true;
+        }
+        letPaint_ = false;
+        return false;
+    }
     // The hands' own events are sent, never spontaneous: what comes from the
     // window system while they press (a box's ticks let events in) is the viewer's.
     const bool hands = hands_.Sending() && !event->spontaneous();

@@ -110,6 +110,8 @@ private:
     void TellWhereItStopped();
     void Schedule(int ms);
     bool ViewerKey(int key);
+    void ShowGame();
+    bool HoldsPaint() const;
 
     ReplayDialogs& dialogs_;
     replay::ScriptText& script_;
@@ -117,6 +119,9 @@ private:
     std::function<void()> onTakeOver_;
     QTimer timer_;
     QElapsedTimer slice_;
+    QElapsedTimer shown_; // since the game was last shown
+    bool paintOwed_ = false;
+    bool letPaint_ = false;
     std::size_t speed_ = 0;
     bool paused_ = false;
     bool live_ = false;
