@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pictures/JpegLoader.h"
 
+#include "core/FileIo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -142,22 +144,10 @@ std::optional<QByteArray> ReadFoundJpegFile(const JpegFile& file) {
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == file.device &&
         st.st_ino == file.inode && st.st_size <= MaxFileBytes) {
-        QByteArray read;
-        read.reserve(static_cast<qsizetype>(st.st_size));
-        char chunk[16384];
-        bool failed = false;
-        while (true) {
-            const ssize_t got = ::read(fd, chunk, sizeof chunk);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0 || read.size() + got > MaxFileBytes) {
-                failed = got != 0;
-                break;
-            }
-            read.append(chunk, got);
-        }
-        if (!failed)
-            bytes = std::move(read);
+        std::string read;
+        constexpr auto Most = static_cast<std::size_t>(MaxFileBytes);
+        if (ReadUpTo(fd, Most + 1, read) == 0 && read.size() <= Most)
+            bytes = QByteArray(read.data(), static_cast<qsizetype>(read.size()));
     }
     ::close(fd);
     return bytes;
