@@ -306,11 +306,13 @@ bool ReplayPlayer::Breathe() {
         if (shown_.elapsed() >= ShowEveryMs)
             ShowGame();
         QCoreApplication::processEvents();
-        while (paused_ && !takeOverAsked_)
+        while (paused_ && !takeOverAsked_ && form_.isVisible())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         slice_.start();
     }
-    return !takeOverAsked_;
+    // A viewer who closed the game ends the ticks too: the program ends once
+    // the step is over.
+    return !takeOverAsked_ && form_.isVisible();
 }
 
 bool ReplayPlayer::ViewerKey(int key) {
