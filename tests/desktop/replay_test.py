@@ -335,9 +335,30 @@ def huge_boxtick(desktop, game, args):
     game.stop()
 
 
+def huge_boxtick_closed(desktop, game, args):
+    """The viewer closes the game window during a box's 999,999,999,999 ticks: the
+    program ends rather than ticking on unseen."""
+    work = os.path.dirname(game.folder)
+    os.makedirs(recordings_folder(work))
+    with open(os.path.join(recordings_folder(work), "2026-01-01_00-00-00.script"), "w") as f:
+        f.write("seed 3\nclick ColorButton54\nboxtick 999999999999\nclick ColorButton4\n")
+    game.start("--continue")
+    wait_for("the Replay window", lambda: desktop.windows(REPLAY_WINDOW), alive=game.alive())
+    pinger = dt.Pinger(desktop.env["DISPLAY"])
+    pinger.ping(int(game.window), game.alive())
+    # The window manager's close, as the title bar's button or Alt+F4 asks for it.
+    desktop.run("xdotool", "windowactivate", "--sync", game.window)
+    desktop.run("xdotool", "key", "alt+F4")
+    try:
+        status = game.process.wait(timeout=HAND_OVER_SECONDS)
+    except subprocess.TimeoutExpired:
+        raise Failure("the game ticked on after its window was closed")
+    expect("the game's status after its window was closed", status, 0)
+
+
 CASES = {"watch": watch, "take-over": take_over, "continue-killed": continue_killed,
          "continue-nothing": continue_nothing, "copy-removed": copy_removed,
-         "huge-boxtick": huge_boxtick}
+         "huge-boxtick": huge_boxtick, "huge-boxtick-closed": huge_boxtick_closed}
 
 
 def main():
