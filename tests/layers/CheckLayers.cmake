@@ -46,7 +46,7 @@ set(allowed_ui/pictures ${engine_folders} resources)
 set(allowed_ui/pages ${engine_folders} replay resources ui/widgets ui/pictures)
 set(allowed_ui/ports ${engine_folders} replay ui/widgets ui/pictures ui/pages)
 set(allowed_ui/desktop ${engine_folders} replay ui/widgets)
-set(allowed_ui/chart ${engine_folders})
+set(allowed_ui/chart ${engine_folders} ui/widgets)
 set(allowed_ui/window ${engine_folders} replay resources ui/widgets ui/pictures ui/pages ui/ports
     ui/desktop ui/chart)
 set(allowed_ui/replay ${engine_folders} replay ui/widgets ui/pages ui/ports ui/desktop ui/window)

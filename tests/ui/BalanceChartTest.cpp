@@ -6,6 +6,7 @@
 // the band, and its window finds a place clear of the balance and MENU.
 #include "ui/chart/BalanceChart.h"
 #include "ui/chart/BalanceChartWindow.h"
+#include "ui/widgets/ToolWindowPlacement.h"
 
 #include <QApplication>
 #include <QImage>
@@ -238,7 +239,7 @@ class ChartPlacement : public ::testing::TestWithParam<Placement> {};
 
 TEST_P(ChartPlacement, BesideTheGameElseClearOfTheHeader) {
     const Placement& p = GetParam();
-    const QPoint at = PlaceChart(p.screen, p.game, Chart, Header(p.game));
+    const QPoint at = PlaceToolWindow(p.screen, p.game, Chart, Header(p.game));
     EXPECT_EQ(at, p.expected);
     EXPECT_TRUE(p.screen.contains(QRect(at, Chart)));
     EXPECT_FALSE(QRect(at, Chart).intersects(Header(p.game).front()));

@@ -3,40 +3,19 @@
 
 #include "display/Controls.h"
 #include "ui/chart/BalanceChart.h"
+#include "ui/widgets/ToolWindowPlacement.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace rollopack::ui {
 
 namespace {
 
 constexpr const char* WindowName = "BalanceChartWindow";
-constexpr int Gap = 8;
-constexpr int Step = 16;
-// What the window manager's frame adds before the window has one to measure.
-constexpr QSize FrameGuess(8, 32);
-
-bool Free(const QRect& place, const std::vector<QRect>& keepClear) {
-    return std::none_of(keepClear.begin(), keepClear.end(),
-                        [&](const QRect& r) { return r.intersects(place); });
-}
-
-// The header's controls the chart must leave in sight, in global coordinates.
-std::vector<QRect> KeepClear(QWidget* window) {
-    std::vector<QRect> areas;
-    for (const ControlName& name : {control::MainBalance, control::DayLabel, control::MenuButton})
-        if (const auto* w = window->findChild<QWidget*>(QString::fromLatin1(name.c_str())))
-            areas.emplace_back(w->mapToGlobal(QPoint(0, 0)), w->size());
-    return areas;
-}
-
 // Opens the chart at a click on the balance: press and release on the label.
 // The press is taken, so that it does not start a drag of the game window.
 class BalanceClick : public QObject {
@@ -66,13 +45,8 @@ private:
             chart = new BalanceChartWindow(ledger_, window_);
             chart->setObjectName(QString::fromLatin1(WindowName));
             follow_(chart);
-            if (const QScreen* screen = window_->QWidget::screen())
-                chart->move(PlaceChart(screen->availableGeometry(), window_->frameGeometry(),
-                                       chart->size() + FrameGuess, KeepClear(window_)));
         }
-        chart->show();
-        chart->raise();
-        chart->activateWindow();
+        ShowToolWindow(window_, chart, AreasInSight(window_));
     }
 
     QWidget* window_;
@@ -82,32 +56,12 @@ private:
 
 } // namespace
 
-QPoint PlaceChart(const QRect& screen, const QRect& game, const QSize& chart,
-                  const std::vector<QRect>& keepClear) {
-    const auto within = [&](int at, int low, int length, int room) {
-        return std::clamp(at, low, std::max(low, low + room - length));
-    };
-    const int besideY = within(game.top(), screen.top(), chart.height(), screen.height());
-    const int aboveX = within(game.left(), screen.left(), chart.width(), screen.width());
-    const QPoint beside[] = {
-        {game.right() + 1 + Gap, besideY},
-        {game.left() - Gap - chart.width(), besideY},
-        {aboveX, game.bottom() + 1 + Gap},
-        {aboveX, game.top() - Gap - chart.height()},
-    };
-    for (const QPoint& at : beside) {
-        const QRect place(at, chart);
-        if (screen.contains(place) && Free(place, keepClear))
-            return at;
-    }
-    // Over the game, clear of what must stay in sight: from the bottom left up.
-    const QPoint corner(screen.left(),
-                        std::max(screen.top(), screen.bottom() + 1 - chart.height()));
-    for (int y = corner.y(); y >= screen.top(); y -= Step)
-        for (int x = screen.left(); x + chart.width() <= screen.right() + 1; x += Step)
-            if (Free(QRect(QPoint(x, y), chart), keepClear))
-                return {x, y};
-    return corner;
+std::vector<QRect> AreasInSight(const QWidget* gameWindow) {
+    QStringList names;
+    for (const ControlName& name : {control::MainBalance, control::DayLabel, control::MenuButton,
+                                    control::OrderPanel, control::AcceptButton})
+        names << QString::fromLatin1(name.c_str());
+    return GlobalAreasOf(gameWindow, names);
 }
 
 BalanceChartWindow::BalanceChartWindow(std::function<const Ledger&()> ledger, QWidget* parent)

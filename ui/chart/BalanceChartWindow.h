@@ -17,13 +17,9 @@ namespace rollopack::ui {
 class BalanceChart;
 class BalanceChartWindow;
 
-// Where the chart window goes on a screen's available area: beside the game
-// window (right, then left, then below, then above) where it fits whole;
-// otherwise the place nearest the screen's bottom left that covers none of
-// `keepClear` (the balance, the day and MENU); where none is free, the screen's
-// bottom left. All in global coordinates, frames included.
-QPoint PlaceChart(const QRect& screen, const QRect& game, const QSize& chart,
-                  const std::vector<QRect>& keepClear);
+// What a tool window of the game must leave in sight: the balance, the day,
+// MENU, the order board and ACCEPT, in global coordinates.
+std::vector<QRect> AreasInSight(const QWidget* gameWindow);
 
 // "Balance over the days": a tool window of the game's, not modal, kept above
 // the game window while both are open. The game tells it of each change
