@@ -28,7 +28,7 @@ export XDG_CONFIG_HOME=$out/config
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The Google Benchmark programs in $build/bench.
-benchmarks=(engine-bench chart-bench)
+benchmarks=(engine-bench chart-bench records-bench)
 # The table's rows from them: benchmark|line in the table|benchmark it is set beside.
 figures=(
     "TickEmptyWorkshop|one tick, empty workshop|"
@@ -40,6 +40,10 @@ figures=(
     "MillionTicks/iterations:1|a million headless ticks|"
     "ChartFlat1000Days|chart, 1000 flat days|"
     "ChartUpAndDown1000Days|chart, 1000 up-and-down days|ChartFlat1000Days"
+    "StartUpWithoutRecords|start-up, no records file|"
+    "StartUpWithEveryRecord|start-up, every record|StartUpWithoutRecords"
+    "TickRecordedWithoutRecords|one recorded tick, no records|"
+    "TickRecordedWithRecords|one recorded tick, records kept|TickRecordedWithoutRecords"
 )
 
 # First, so that a benchmark that did not do its work stops the run early.

@@ -108,16 +108,20 @@ void Engine::Tick() {
     const GoalRow* goal = ReachedGoal(
         {.Level = s.Level, .Saldo = s.Saldo, .StockCount = s.StockCount, .MecBigSeen = mecBigSeen});
     onFailure.Disarm();
-    if (goal)
+    if (goal) {
         GoalReached(game_, *goal);
-    else
+        if (goal->Won)
+            TellWin();
+    } else
         game_.clock.Enable();
 }
 
 // Ctrl+F9, the game's hidden key: shown at the next refresh of the balance.
 void Engine::FormKeyUp(bool isF9, bool ctrl, bool shift, bool alt) {
-    if (isF9 && ctrl && !shift && !alt)
+    if (isF9 && ctrl && !shift && !alt) {
         game_.SetSaldo(Reason::CtrlF9, AddClamped(game_.state.Saldo, 1000));
+        run_.CtrlF9 = true;
+    }
 }
 
 } // namespace rollopack

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "core/GameContext.h"
+#include "core/GameWon.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -41,6 +43,9 @@ public:
     std::string SaveFile() const;
     void SetSaveFile(std::string path) { saveFile_ = std::move(path); }
 
+    // Hears of each game's win, once per game, after its box; nullptr: nobody.
+    void SetOnWin(std::function<void(const GameWon&)> onWin) { onWin_ = std::move(onWin); }
+
     // ---- start-up and new game (game/NewGame.cpp)
     void FormCreate(); // title page
     void NewGame();    // FormActivate; also FREE GAME's second step
@@ -65,8 +70,24 @@ public:
     void ChooseDifficulty(int32_t d);
 
 private:
+    // The game now played, from its start, for the records: a new game, a
+    // level or a LOAD begins one.
+    struct GameRun {
+        int32_t Level = 0;
+        int32_t Difficulty = 0;
+        int32_t StartDay = 0;
+        bool CtrlF9 = false;
+        bool Loaded = false;
+        bool Won = false;
+    };
+    void BeginRun(int32_t difficulty, bool loaded);
+    // The goal box comes at every tick while the goal holds: only the first counts.
+    void TellWin();
+
     GameContext game_;
     std::string saveFile_; // empty: save/rlp.sav in the program folder
+    GameRun run_;
+    std::function<void(const GameWon&)> onWin_;
 };
 
 } // namespace rollopack

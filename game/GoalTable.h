@@ -24,6 +24,7 @@ enum class GoalAfter {
 struct GoalRow {
     const char* Message;
     GoalAfter After;
+    bool Won; // a goal reached, not a bankruptcy
 };
 
 // The first row of the goal and bankruptcy table that holds, or nullptr.

@@ -51,6 +51,7 @@ void Engine::StartLevel(int32_t n) {
     s.TicksPerDay = level.TicksPerDay[d];
     s.HouseFree[6] = level.HouseFree6;
     game_.ledger.Begin(s.Day, s.Saldo);
+    BeginRun(d, false);
 
     display::ShowDay(game_);
     display::ShowSaldo(game_);

@@ -87,6 +87,7 @@ void Engine::NewGame() {
     game_.clock.SetInterval(game_.state.TickInterval);
     display::ShowDay(game_);
     game_.state.Level = 0;
+    BeginRun(0, false);
 }
 
 } // namespace rollopack

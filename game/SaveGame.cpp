@@ -72,6 +72,7 @@ void Engine::SaveButton() {
 // ColorButton51Click. A file that cannot be loaded stops it before the page changes.
 void Engine::LoadButton() {
     LoadGameFile(SaveFile());
+    BeginRun(0, true);
     RestoreHistory(game_, SaveFile());
     game_.screen.SetActivePage(page::Main);
     game_.dialogs.Message("Game loaded!");

@@ -81,6 +81,7 @@ Played LinePlayer::Play(const ScriptLine& line) {
     case Command::Page:
     case Command::Clock:
     case Command::Chart:
+    case Command::Records:
     case Command::Shot:
     case Command::ShotChart:
         target_.Look(line);

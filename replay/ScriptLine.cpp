@@ -18,14 +18,15 @@ struct CommandWord {
 };
 
 constexpr CommandWord Words[] = {
-    {Command::Click, "click"},   {Command::Answer, "answer"},
-    {Command::Tick, "tick"},     {Command::Key, "key"},
-    {Command::Select, "select"}, {Command::Type, "type"},
-    {Command::Show, "show"},     {Command::State, "state"},
-    {Command::Page, "page"},     {Command::Clock, "clock"},
-    {Command::Shot, "shot"},     {Command::Seed, "seed"},
-    {Command::File, "file"},     {Command::BoxTick, "boxtick"},
-    {Command::Chart, "chart"},   {Command::ShotChart, "shot-chart"},
+    {Command::Click, "click"},     {Command::Answer, "answer"},
+    {Command::Tick, "tick"},       {Command::Key, "key"},
+    {Command::Select, "select"},   {Command::Type, "type"},
+    {Command::Show, "show"},       {Command::State, "state"},
+    {Command::Page, "page"},       {Command::Clock, "clock"},
+    {Command::Shot, "shot"},       {Command::Seed, "seed"},
+    {Command::File, "file"},       {Command::BoxTick, "boxtick"},
+    {Command::Chart, "chart"},     {Command::ShotChart, "shot-chart"},
+    {Command::Records, "records"},
 };
 
 std::string WordOf(Command kind) {
@@ -194,6 +195,7 @@ std::string FormatScriptLine(const ScriptLine& c) {
     case Command::Page:
     case Command::Clock:
     case Command::Chart:
+    case Command::Records:
         return word;
     case Command::Click:
     case Command::Key:
@@ -254,6 +256,7 @@ ScriptLine ParseScriptLine(const std::string& line) {
     case Command::Page:
     case Command::Clock:
     case Command::Chart:
+    case Command::Records:
         if (!args.empty())
             throw Unreadable(word + " takes nothing");
         break;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Random.h"
 #include "replay/LinePlayer.h"
+#include "replay/RecordBook.h"
 #include "replay/RecordingFiles.h"
 #include "replay/RecordingFolder.h"
 #include "replay/ReplayRoom.h"
@@ -197,6 +198,11 @@ int main(int argc, char* argv[]) {
         // it the game plays unrecorded.
         options.recording = replay::RecordingFile::Start(recordings, replay::LocalTimeNow());
         options.recordingRefused = !options.recording;
+        // A watched game sets no record; a played one may, beside the player's data.
+        const QString data = UserDataFolder(qEnvironmentVariable("XDG_DATA_HOME"), home);
+        if (!data.isEmpty())
+            options.records = std::make_shared<replay::RecordBook>(
+                QFile::encodeName(QDir(data).filePath(QStringLiteral("records"))).toStdString());
     }
     GameWindow form(options);
 #ifdef ROLLOPACK_QUIT_AFTER_FIRST_FRAME

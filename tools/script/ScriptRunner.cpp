@@ -4,6 +4,7 @@
 #include "core/Errors.h"
 #include "core/StateText.h"
 #include "game/PlayerActions.h"
+#include "replay/RecordBook.h"
 #include "replay/RecordingFiles.h"
 #include "replay/VisibleText.h"
 #include "tools/script/ControlState.h"
@@ -77,6 +78,8 @@ void ScriptRunner::Look(const ScriptLine& c) {
         return ClockState(c);
     case replay::Command::Chart:
         return Chart(c);
+    case replay::Command::Records:
+        return Records(c);
     case replay::Command::Shot:
         return Shot(c);
     case replay::Command::ShotChart:
@@ -158,6 +161,18 @@ void ScriptRunner::Chart(const ScriptLine&) {
     for (const Ledger::Day& day : game.ledger.Days())
         out_ << DayRow(day, game.separator) << std::endl;
     out_ << TodayRow(game.ledger, game.separator) << std::endl;
+}
+
+// One line a record, in the order of their places; the driver's records live
+// for its run alone, so their date (today) is left out of the line.
+void ScriptRunner::Records(const ScriptLine&) {
+    const replay::RecordBook* book = form_.records();
+    if (!book || book->Records().empty()) {
+        out_ << "no records" << std::endl;
+        return;
+    }
+    for (const Record& record : book->Records())
+        out_ << replay::RecordText(record) << std::endl;
 }
 
 // The chart window's picture; it opens as a click on the balance would open it.

@@ -48,6 +48,7 @@ private:
     void ClockState(const ScriptLine& c);
     void Shot(const ScriptLine& c);
     void Chart(const ScriptLine& c);
+    void Records(const ScriptLine& c);
     void ShotChart(const ScriptLine& c);
     void WriteShot(QWidget* widget, const std::string& name);
 

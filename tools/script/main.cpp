@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ParseNumber.h"
 #include "core/Random.h"
+#include "replay/RecordBook.h"
 #include "replay/RecordingFiles.h"
 #include "replay/ScriptLine.h"
 #include "replay/ScriptText.h"
@@ -133,6 +134,8 @@ int main(int argc, char* argv[]) {
     options.locale = locale;
     options.firing = ui::QtClock::Firing::Manual;
     options.dialogs = &dialogs;
+    // Records of this run only, in memory: the driver never reads the player's data.
+    options.records = std::make_shared<replay::RecordBook>();
 
     ui::GameWindow form(options);
     form.show();

@@ -6,6 +6,9 @@
 #include "game/Boundary.h"
 #include "game/PlayerActions.h"
 #include "replay/GameRecorder.h"
+#include "replay/MirroredRecording.h"
+#include "replay/RecordBook.h"
+#include "replay/VisibleText.h"
 #include "resources/PictureResources.h"
 #include "ui/chart/BalanceChartWindow.h"
 #include "ui/desktop/BackgroundDrag.h"
@@ -17,6 +20,7 @@
 #include "ui/pages/PageBuilder.h"
 #include "ui/pages/Pages.h"
 #include "ui/ports/QtDialogs.h"
+#include "ui/records/RecordsWindow.h"
 #include "ui/widgets/ClickableWidget.h"
 #include "ui/window/WindowSight.h"
 
@@ -28,6 +32,8 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
+
+#include <ctime>
 
 namespace rollopack::ui {
 
@@ -83,9 +89,15 @@ GameWindow::GameWindow(const WindowOptions& options) {
         ownDialogs_ = std::make_unique<QtDialogs>(this);
         dialogs_ = ownDialogs_.get();
     }
-    if (options.recording) {
-        recorder_ =
-            std::make_unique<replay::GameRecorder>(options.recording, options.seed, sight_.get());
+    records_ = options.records;
+    std::shared_ptr<replay::RecordingStore> recording = options.recording;
+    // A record keeps its game: the recording so far is held beside the store.
+    if (records_ && recording) {
+        mirror_ = std::make_shared<replay::MirroredRecording>(recording);
+        recording = mirror_;
+    }
+    if (recording) {
+        recorder_ = std::make_unique<replay::GameRecorder>(recording, options.seed, sight_.get());
         recorder_->SetOnStop([this] { TellNotRecorded(false); });
         recordedDialogs_ = std::make_unique<replay::RecordedDialogs>(*dialogs_, *recorder_);
         dialogs_ = recordedDialogs_.get();
@@ -99,6 +111,8 @@ GameWindow::GameWindow(const WindowOptions& options) {
         engine_->SetSaveFile(options.saveFile.toStdString());
     boundary_ = std::make_unique<Boundary>(*engine_);
     boundary_->SetWatch(recorder_.get());
+    if (records_)
+        engine_->SetOnWin([this](const GameWon& win) { won_ = win; });
 
     // Only the title page is seen at start; the others are built when needed.
     pages_->Build(0);
@@ -114,6 +128,11 @@ GameWindow::GameWindow(const WindowOptions& options) {
     PlaceOnDesktop();
     if (options.recordingRefused)
         TellNotRecorded(true);
+    if (records_ && !records_->Refusal().empty()) {
+        const QString text =
+            QString::fromStdString(replay::Visible(records_->Refusal(), replay::MessageChars));
+        QTimer::singleShot(0, this, [this, text] { TellRecords(text, "RecordsRefusedBox"); });
+    }
 }
 
 GameWindow::~GameWindow() {
@@ -144,6 +163,45 @@ void GameWindow::TellNotRecorded(bool fromStart) {
         box->setWindowModality(Qt::NonModal);
         box->show();
     });
+}
+
+// A box of the window's own, not the game's: it holds nothing up, and the
+// driver's transcripts never see it.
+void GameWindow::TellRecords(const QString& text, const char* boxName) {
+    QMessageBox* box = MakeBox(QMessageBox::Information, text, QMessageBox::Ok, this).release();
+    box->setObjectName(QString::fromLatin1(boxName));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
+void GameWindow::KeepRecord() {
+    const GameWon win = *won_;
+    won_.reset();
+    const std::optional<replay::NewRecord> set = records_->Win(
+        win, static_cast<int64_t>(std::time(nullptr)), mirror_ ? mirror_->Now() : std::nullopt);
+    if (!set)
+        return;
+    QString text = QStringLiteral("A new record: %1.")
+                       .arg(QString::fromStdString(replay::RecordText(set->record)));
+    if (set->beaten)
+        text += QStringLiteral(" The record was %1 %2.")
+                    .arg(set->beaten->Days)
+                    .arg(set->beaten->Days == 1 ? QStringLiteral("day") : QStringLiteral("days"));
+    if (!set->trouble.empty())
+        text += QStringLiteral("\n") +
+                QString::fromStdString(replay::Visible(set->trouble, replay::MessageChars));
+    TellRecords(text, "NewRecordBox");
+}
+
+void GameWindow::OpenRecords() {
+    if (!records_)
+        return;
+    const bool first = !RecordsWindowOf(this);
+    RecordsWindow* window = OpenRecordsWindow(this, records_);
+    if (first)
+        connect(this, &GameWindow::gameChanged, window, &RecordsWindow::Refresh);
 }
 
 void GameWindow::MakePages() {
@@ -207,7 +265,11 @@ void GameWindow::WireCheckBoxes(QWidget* sheet) {
 }
 
 void GameWindow::Pass(const PlayerEvent& event) {
+    ++passing_;
     boundary_->Pass(event);
+    --passing_;
+    if (won_ && passing_ == 0)
+        KeepRecord();
     emit gameChanged();
 }
 
@@ -237,6 +299,13 @@ void GameWindow::showEvent(QShowEvent* event) {
 }
 
 void GameWindow::KeyUp(int key, Qt::KeyboardModifiers modifiers) {
+    // R opens the records where a game is chosen or played; the game never sees it.
+    const std::string page = screen_->ActivePage();
+    if (key == Qt::Key_R && (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        (page == page::Title || page == page::Main)) {
+        OpenRecords();
+        return;
+    }
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
     const bool alt = modifiers.testFlag(Qt::AltModifier);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/GameWon.h"
 #include "core/Random.h"
 #include "game/Engine.h"
 #include "ui/ports/QtClock.h"
@@ -24,7 +25,9 @@ struct PlayerAction;
 
 namespace rollopack::replay {
 class GameRecorder;
+class MirroredRecording;
 class PlayerSight;
+class RecordBook;
 class RecordingStore;
 } // namespace rollopack::replay
 
@@ -45,6 +48,9 @@ struct WindowOptions {
     std::shared_ptr<replay::RecordingStore> recording;
     // The game wanted a recording and could not start one: the player is told.
     bool recordingRefused = false;
+    // The player's records, each with its game's recording when there is one;
+    // nullptr: no records (a watched replay).
+    std::shared_ptr<replay::RecordBook> records;
 };
 
 // The game's one window: it builds the seven pages, gives the engine its ports
@@ -73,6 +79,10 @@ public:
     bool activated() const;
     // Says once, in a box over the window, that the game is not recorded.
     void TellNotRecorded(bool fromStart);
+    // The records the window keeps, or nullptr.
+    const replay::RecordBook* records() const { return records_.get(); }
+    // Opens the records window beside the game (R on the title and main pages).
+    void OpenRecords();
 
     // The new game, once: right after the window's first frame, or at the first
     // input to it if that comes sooner. Later calls do nothing.
@@ -101,6 +111,10 @@ private:
     // An event at the game's boundary; then whatever shows the game outside the
     // pages hears of it.
     void Pass(const PlayerEvent& event);
+    // A win told during the event now ending: its record, once the recorder
+    // has written the event.
+    void KeepRecord();
+    void TellRecords(const QString& text, const char* boxName);
 
     QStackedWidget* pageControl_ = nullptr;
     std::unique_ptr<LazyPages> pages_;
@@ -117,6 +131,10 @@ private:
     KeyPreview* keyPreview_ = nullptr;
     FirstInputGuard* firstInput_ = nullptr;
     bool toldNotRecorded_ = false;
+    std::shared_ptr<replay::RecordBook> records_;
+    std::shared_ptr<replay::MirroredRecording> mirror_;
+    std::optional<GameWon> won_;
+    int passing_ = 0; // events passing now, one inside another's box
 };
 
 } // namespace rollopack::ui
