@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
@@ -59,8 +60,13 @@ protected:
         return QFile::encodeName(data.filePath(QStringLiteral("records"))).toStdString();
     }
 
+    // A key pressed and released as a program sends it: every one counts,
+    // however close together.
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(form->windowHandle(), key, modifiers);
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, modifiers);
+            QApplication::sendEvent(form->KeyTarget(), &event);
+        }
     }
 
     // Level 1 at NORMAL, won at its first tick with Ctrl+F9.
