@@ -243,9 +243,10 @@ class Game:
     def start(self, *arguments):
         """Starts the game with its command line arguments, if any."""
         # Libraries of the desktop leak at exit; that is not the game's to answer for.
-        # Its recordings go to this run's own folder.
+        # Its recordings and records go to this run's own folders.
         env = dict(self.desktop.env, ASAN_OPTIONS="detect_leaks=0",
-                   XDG_STATE_HOME=os.path.join(os.path.dirname(self.folder), "state"))
+                   XDG_STATE_HOME=os.path.join(os.path.dirname(self.folder), "state"),
+                   XDG_DATA_HOME=os.path.join(os.path.dirname(self.folder), "data"))
         self.log = open(self.log_file(), "w")
         self.process = subprocess.Popen([self.program] + list(arguments), env=env,
                                         stdout=self.log, stderr=subprocess.STDOUT)

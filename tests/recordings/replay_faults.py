@@ -74,6 +74,7 @@ class Work:
         os.makedirs(runtime, mode=0o700)
         self.env = dict(os.environ, QT_QPA_PLATFORM="offscreen", HOME=self.work,
                         XDG_STATE_HOME=self.state, XDG_RUNTIME_DIR=runtime,
+                        XDG_DATA_HOME=os.path.join(self.work, "data"),
                         ASAN_OPTIONS="detect_leaks=0")
         for name in ["DISPLAY", "WAYLAND_DISPLAY"]:
             self.env.pop(name, None)
