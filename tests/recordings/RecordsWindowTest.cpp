@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
@@ -154,6 +155,22 @@ TEST_F(RecordsWindowTest, RecordsKeyOpensTheListWhichFollowsTheGame) {
     EXPECT_FALSE(records->isVisible());
     for (const std::string& chunk : store->chunks)
         EXPECT_EQ(chunk.find("key R"), std::string::npos) << chunk;
+}
+
+TEST_F(RecordsWindowTest, ARecordWhoseGameWasNotKeptCannotBeWatched) {
+    replay::RecordBook(RecordsFolder())
+        .Win(GameWon{.Level = 0, .Difficulty = 0, .Days = 240, .CtrlF9 = false, .Loaded = true},
+             1700000000, std::nullopt);
+    OpenWithRecords();
+    Key(Qt::Key_R);
+    RecordsWindow* records = RecordsWindowOf(form.get());
+    ASSERT_NE(records, nullptr);
+    ASSERT_EQ(records->list()->count(), 1);
+    EXPECT_TRUE(records->list()->item(0)->text().startsWith(
+        QStringLiteral("free game: 240 days, loaded (set ")));
+    EXPECT_FALSE(records->watchButton()->isEnabled());
+    EXPECT_EQ(records->findChild<QLabel*>(QStringLiteral("RecordsNote"))->text(),
+              QStringLiteral("This record's game was not kept."));
 }
 
 TEST_F(RecordsWindowTest, RecordsKeyDoesNothingInTheShops) {
