@@ -28,7 +28,7 @@ export XDG_CONFIG_HOME=$out/config
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The Google Benchmark programs in $build/bench.
-benchmarks=(engine-bench chart-bench)
+benchmarks=(engine-bench chart-bench log-bench)
 # The table's rows from them: benchmark|line in the table|benchmark it is set beside.
 figures=(
     "TickEmptyWorkshop|one tick, empty workshop|"
@@ -40,6 +40,13 @@ figures=(
     "MillionTicks/iterations:1|a million headless ticks|"
     "ChartFlat1000Days|chart, 1000 flat days|"
     "ChartUpAndDown1000Days|chart, 1000 up-and-down days|ChartFlat1000Days"
+    "BoxShownStraight|a box, no log|"
+    "BoxKeptInAFullLog|a box kept in a full log|BoxShownStraight"
+    "TickEightRunningEmptyLog|one tick, eight machines, empty log|"
+    "TickEightRunningFullLog|one tick, eight machines, full log|TickEightRunningEmptyLog"
+    "LoadWithoutALog|LOAD, no log file|"
+    "LoadWithAFullLog|LOAD, full log file|LoadWithoutALog"
+    "WindowTakesAFullLog|log window takes a full log|"
 )
 
 # First, so that a benchmark that did not do its work stops the run early.

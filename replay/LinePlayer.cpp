@@ -83,6 +83,7 @@ Played LinePlayer::Play(const ScriptLine& line) {
     case Command::Chart:
     case Command::Shot:
     case Command::ShotChart:
+    case Command::Log:
         target_.Look(line);
         return Played::Nothing;
     case Command::Seed:

@@ -26,6 +26,7 @@ constexpr CommandWord Words[] = {
     {Command::Shot, "shot"},     {Command::Seed, "seed"},
     {Command::File, "file"},     {Command::BoxTick, "boxtick"},
     {Command::Chart, "chart"},   {Command::ShotChart, "shot-chart"},
+    {Command::Log, "log"},
 };
 
 std::string WordOf(Command kind) {
@@ -194,6 +195,7 @@ std::string FormatScriptLine(const ScriptLine& c) {
     case Command::Page:
     case Command::Clock:
     case Command::Chart:
+    case Command::Log:
         return word;
     case Command::Click:
     case Command::Key:
@@ -254,6 +256,7 @@ ScriptLine ParseScriptLine(const std::string& line) {
     case Command::Page:
     case Command::Clock:
     case Command::Chart:
+    case Command::Log:
         if (!args.empty())
             throw Unreadable(word + " takes nothing");
         break;

@@ -33,6 +33,7 @@ enum class Command {
     BoxTick,
     Chart,
     ShotChart,
+    Log,
 };
 
 // One line of the script language, as the recorder writes it and the driver

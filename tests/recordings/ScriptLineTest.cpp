@@ -41,6 +41,7 @@ const LineCase Lines[] = {
     {"BoxTick", "boxtick 2"},
     {"Chart", "chart"},
     {"ShotChart", "shot-chart chart.png"},
+    {"Log", "log"},
 };
 
 class ScriptLineTest : public ::testing::TestWithParam<LineCase> {};
@@ -58,7 +59,7 @@ TEST(ScriptLineCoverageTest, EveryCommandHasALineInTheTable) {
     std::set<Command> seen;
     for (const LineCase& c : Lines)
         seen.insert(ParseScriptLine(Trimmed(c.line)).kind);
-    for (int k = static_cast<int>(Command::Click); k <= static_cast<int>(Command::ShotChart); ++k)
+    for (int k = static_cast<int>(Command::Click); k <= static_cast<int>(Command::Log); ++k)
         EXPECT_TRUE(seen.count(static_cast<Command>(k))) << "command " << k << " has no line";
 }
 

@@ -49,6 +49,7 @@ private:
     void Shot(const ScriptLine& c);
     void Chart(const ScriptLine& c);
     void ShotChart(const ScriptLine& c);
+    void Log(const ScriptLine& c);
     void WriteShot(QWidget* widget, const std::string& name);
 
     ScriptDialogs& dialogs_;

@@ -33,6 +33,7 @@ namespace rollopack::ui {
 class FirstInputGuard;
 class KeyPreview;
 class LazyPages;
+class MessageLogWindow;
 
 struct WindowOptions {
     QString appDir;    // the program folder
@@ -45,6 +46,9 @@ struct WindowOptions {
     std::shared_ptr<replay::RecordingStore> recording;
     // The game wanted a recording and could not start one: the player is told.
     bool recordingRefused = false;
+    // The player's choices file (PlayerChoicesFile); empty: none is read or
+    // written (the script driver, the tests).
+    QString choicesFile;
 };
 
 // The game's one window: it builds the seven pages, gives the engine its ports
@@ -73,6 +77,10 @@ public:
     bool activated() const;
     // Says once, in a box over the window, that the game is not recorded.
     void TellNotRecorded(bool fromStart);
+    // The message log's window beside the game (L, or a click on the notice line).
+    void OpenMessageLog();
+    // The log's window, or nullptr before it was first opened.
+    MessageLogWindow* messageLog() const { return messageLog_; }
 
     // The new game, once: right after the window's first frame, or at the first
     // input to it if that comes sooner. Later calls do nothing.
@@ -98,6 +106,10 @@ private:
     void WireCheckBoxes(QWidget* sheet);
     void PlaceOnDesktop();
     void KeyUp(int key, Qt::KeyboardModifiers modifiers);
+    // A key of the window's own (never the engine's, never recorded): true when taken.
+    bool WindowKey(int key, Qt::KeyboardModifiers modifiers);
+    // The player's choice from the log's window: the game follows it, and it lasts.
+    void ChooseNoticesInLog(bool inLog);
     // An event at the game's boundary; then whatever shows the game outside the
     // pages hears of it.
     void Pass(const PlayerEvent& event);
@@ -117,6 +129,8 @@ private:
     KeyPreview* keyPreview_ = nullptr;
     FirstInputGuard* firstInput_ = nullptr;
     bool toldNotRecorded_ = false;
+    QString choicesFile_;
+    MessageLogWindow* messageLog_ = nullptr;
 };
 
 } // namespace rollopack::ui
