@@ -52,8 +52,12 @@ void RestoreHistory(GameContext& game, const std::string& savePath) {
 }
 
 // The message log goes beside the save as the history does, naming the save;
-// extra as well: a log that cannot be written leaves the save standing.
+// extra as well: a log that cannot be written leaves the save standing. An
+// empty log writes none; one left from an earlier save is that save's, foreign
+// to this one.
 void KeepLog(const GameContext& game, const std::string& savePath) {
+    if (game.messages.Entries().empty())
+        return;
     try {
         WriteFileAtomically(LogPathFor(savePath),
                             EncodeLog(game.messages, DigestOf(EncodeSave(game.state))));
