@@ -4,6 +4,7 @@
 // timer; its check box is the player's choice, which lasts between runs.
 #include "display/Controls.h"
 #include "tests/support/WindowFixture.h"
+#include "ui/chart/BalanceChartWindow.h"
 #include "ui/desktop/PlayerChoices.h"
 #include "ui/log/MessageLogWindow.h"
 
@@ -48,8 +49,9 @@ TEST_F(MessageLogFollowTest, LOpensItBesideTheGameWithoutTellingTheEngine) {
     OpenMain();
     const int32_t saldo = S().Saldo;
     OpenByKey();
-    EXPECT_FALSE(form->messageLog()->frameGeometry().intersects(form->frameGeometry()))
-        << "the log covers the game";
+    for (const QRect& area : AreasInSight(form.get()))
+        EXPECT_FALSE(form->messageLog()->frameGeometry().intersects(area))
+            << "the log covers what must stay in sight";
     EXPECT_EQ(S().Saldo, saldo);
 }
 
