@@ -5,9 +5,9 @@
 
 namespace rollopack::display {
 
+// One line of the strip's width.
 const char* const FirstSteps =
-    "First steps: hire a building, buy a machine and foil, make publicity, accept an order, "
-    "then load it on the machine and start it.";
+    "Begin: hire a building, buy a machine and foil, publicity, accept an order, load and start it";
 
 void Notice(GameContext& game, const std::string& text, const std::string& boxText) {
     if (!boxText.empty() && !game.noticesInLog)

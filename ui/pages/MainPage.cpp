@@ -419,7 +419,7 @@ ControlSpec NoticeLine() {
             .top = 606,
             .width = 520,
             .height = 22,
-            .fontColor = Yellow,
+            .fontColor = 0x402000, // dark on the gradient's light and mid browns
             .valign = VAlign::Center};
 }
 
