@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <iterator>
+#include <ostream>
 
 #include <sys/stat.h>
 
@@ -97,6 +98,10 @@ const BoxCase BoxCases[] = {
      {5, Kind::Error, "File not found", false},
      "error: File not found"},
 };
+
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EveryBoxTest : public MessageLogTest, public ::testing::WithParamInterface<BoxCase> {};
 
@@ -272,6 +277,10 @@ const StrangerCase StrangerCases[] = {
      "Invalid log file: a link"},
 };
 
+void PrintTo(const StrangerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class StrangerLogTest : public MessageLogTest,
                         public ::testing::WithParamInterface<StrangerCase> {};
 
@@ -392,6 +401,10 @@ const BadLog BadLogs[] = {
      },
      "Invalid log file: wrong size"},
 };
+
+void PrintTo(const BadLog& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BadLogTest : public ::testing::TestWithParam<BadLog> {};
 
