@@ -50,11 +50,16 @@ void Fill(MessageLog& log) {
 
 const std::string BoxText = "The order 1 is over time! A penalty of $50!";
 
+// The boxes are reached as the engine reaches them, through the port: the
+// compiler may not see which boxes they are, nor fold the calls away.
 void BoxShownStraight(benchmark::State& state) {
     CountedBoxes boxes;
-    Dialogs& dialogs = boxes;
-    for (auto _ : state)
-        dialogs.Message(BoxText);
+    Dialogs* dialogs = &boxes;
+    benchmark::DoNotOptimize(dialogs);
+    for (auto _ : state) {
+        dialogs->Message(BoxText);
+        benchmark::ClobberMemory();
+    }
     Require(state, boxes.shown == static_cast<int64_t>(state.iterations()), "a box was not shown");
 }
 BENCHMARK(BoxShownStraight);
@@ -64,10 +69,14 @@ void BoxKeptInAFullLog(benchmark::State& state) {
     MessageLog log;
     Fill(log);
     const int32_t day = 100;
-    LoggedDialogs dialogs(boxes, log, day);
+    LoggedDialogs logged(boxes, log, day);
+    Dialogs* dialogs = &logged;
+    benchmark::DoNotOptimize(dialogs);
     const uint64_t version = log.Version();
-    for (auto _ : state)
-        dialogs.Message(BoxText);
+    for (auto _ : state) {
+        dialogs->Message(BoxText);
+        benchmark::ClobberMemory();
+    }
     const auto n = static_cast<int64_t>(state.iterations());
     Require(state,
             boxes.shown == n && log.Version() == version + static_cast<uint64_t>(n) &&
