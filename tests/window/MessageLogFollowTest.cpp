@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QListView>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -90,6 +91,32 @@ TEST_F(MessageLogFollowTest, ABoxOfAnActionIsInTheLogRightAfterIt) {
     ASSERT_EQ(dialogs.log, std::vector<std::string>{"message: Game saved!"});
     ASSERT_EQ(Rows(), rows + 1);
     EXPECT_EQ(Row(rows), QStringLiteral("Day 0  message: Game saved!"));
+}
+
+// A full log is rows of one list, not a widget each, and the newest is in sight.
+TEST_F(MessageLogFollowTest, AFullLogIsOneListScrolledToItsNewest) {
+    OpenMain();
+    OpenByKey();
+    for (std::size_t i = 0; i < MessageLog::MaxEntries; ++i)
+        Log().Add(S().Day, MessageLog::Kind::Notice, "entry " + std::to_string(i));
+    emit form->gameChanged();
+    Settle();
+    ASSERT_EQ(Rows(), static_cast<int>(MessageLog::MaxEntries));
+    EXPECT_LT(form->messageLog()->findChildren<QWidget*>().size(), 50) << "a widget per entry";
+    const QScrollBar* bar = form->messageLog()->list()->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum()) << "the newest entry is not in sight";
+}
+
+// A log file is a stranger's: its text is shown as it is, on one line, its
+// controls made visible, never as markup.
+TEST(MessageLogLine, ShowsAStrangersTextVisibleOnOneLine) {
+    EXPECT_EQ(EntryLine({3, MessageLog::Kind::Message, "<b>lost</b>\nfull\x1b[31m", false}),
+              "Day 3  message: <b>lost</b> full\\x1b[31m");
+    EXPECT_EQ(EntryLine({-1, MessageLog::Kind::Question, "Sell?", false}),
+              "Day -1  question: Sell? -> no");
+    EXPECT_EQ(EntryLine({9, MessageLog::Kind::Error, "File not found", false}),
+              "Day 9  error: File not found");
 }
 
 TEST_F(MessageLogFollowTest, TheChoiceSurvivesARestart) {
