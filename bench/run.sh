@@ -28,7 +28,7 @@ export XDG_CONFIG_HOME=$out/config
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The Google Benchmark programs in $build/bench.
-benchmarks=(engine-bench chart-bench records-bench)
+benchmarks=(engine-bench chart-bench records-bench log-bench)
 # The table's rows from them: benchmark|line in the table|benchmark it is set beside.
 figures=(
     "TickEmptyWorkshop|one tick, empty workshop|"
@@ -44,6 +44,13 @@ figures=(
     "StartUpWithEveryRecord|start-up, every record|StartUpWithoutRecords"
     "TickRecordedWithoutRecords|one recorded tick, no records|"
     "TickRecordedWithRecords|one recorded tick, records kept|TickRecordedWithoutRecords"
+    "BoxShownStraight|a box, no log|"
+    "BoxKeptInAFullLog|a box kept in a full log|BoxShownStraight"
+    "TickEightRunningEmptyLog|one tick, eight machines, empty log|"
+    "TickEightRunningFullLog|one tick, eight machines, full log|TickEightRunningEmptyLog"
+    "LoadWithoutALog|LOAD, no log file|"
+    "LoadWithAFullLog|LOAD, full log file|LoadWithoutALog"
+    "WindowTakesAFullLog|log window takes a full log|"
 )
 
 # First, so that a benchmark that did not do its work stops the run early.

@@ -7,6 +7,7 @@
 #include "core/GameState.h"
 #include "core/ItemCatalog.h"
 #include "core/Ledger.h"
+#include "core/MessageLog.h"
 #include "core/Random.h"
 #include "core/Screen.h"
 
@@ -17,11 +18,12 @@
 namespace rollopack {
 
 // One game: its state, the values beside it and the three ports. Every layer
-// above works on one of these; the engine owns it.
+// above works on one of these; the engine owns it. Every box goes through
+// `dialogs`, which keeps it in the message log before the player sees it.
 struct GameContext {
-    GameContext(Screen& screen, Clock& clock, Dialogs& dialogs, Random& random, std::string appDir)
-        : screen(screen), clock(clock), dialogs(dialogs), random(random),
-          appDir(std::move(appDir)) {
+    GameContext(Screen& screen, Clock& clock, Dialogs& boxes, Random& random, std::string appDir)
+        : screen(screen), clock(clock), dialogs(loggedBoxes), random(random),
+          appDir(std::move(appDir)), loggedBoxes(boxes, messages, state.Day) {
         if (this->appDir.empty() || this->appDir.back() != '/')
             this->appDir += '/';
     }
@@ -50,6 +52,11 @@ struct GameContext {
     std::string separator = ",";
     // Pictures that could not be read since the window last showed them.
     std::vector<std::string> pictureErrors;
+    MessageLog messages; // beside the state, as the ledger
+    // The player's choice, set by the window: the day's routine notices that
+    // would show a box (late penalties) go to the log and the notice line only.
+    bool noticesInLog = false;
+    LoggedDialogs loggedBoxes;
 };
 
 } // namespace rollopack

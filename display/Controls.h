@@ -23,6 +23,8 @@ inline constexpr std::array<ControlName, 5> BalanceLabels = {
 inline constexpr ControlName DayLabel{"Label144"};
 inline constexpr ControlName DayGauge{"Gauge16"};
 inline constexpr ControlName HintBox{"Memo1"};
+// The main page's short line of the latest notice; a click opens the message log.
+inline constexpr ControlName NoticeLine{"NoticeLine"};
 
 // Order board.
 inline constexpr ControlName OrderPanel{"Panel1"};

@@ -2,6 +2,7 @@
 #include "core/Catalogs.h"
 #include "core/SafeInt.h"
 #include "display/Controls.h"
+#include "display/Notices.h"
 #include "display/Pages.h"
 #include "display/StatusDisplay.h"
 #include "game/Engine.h"
@@ -29,8 +30,12 @@ void CountDownDeadlines(GameContext& game) {
         if (order.Days >= 0)
             continue;
         const int32_t penalty = order.Price / 5;
-        game.dialogs.Message("The order " + std::to_string(i) + " is over time! A penalty of $" +
-                             std::to_string(penalty) + "!");
+        // The box names the stock position as it always has; the log names the order.
+        display::Notice(game,
+                        display::OrderName(game, i, order) + ", is over time: penalty $" +
+                            game.Amount(penalty, 1),
+                        "The order " + std::to_string(i) + " is over time! A penalty of $" +
+                            std::to_string(penalty) + "!");
         game.SetSaldo(Reason::LatePenalty, SubClamped(s.Saldo, penalty));
         display::ShowSaldo(game);
     }
@@ -43,8 +48,12 @@ void EndDay(GameContext& game) {
     // The day label's day: what is charged as the new day begins is the new day's.
     game.ledger.EndDay(s.Saldo, s.Day);
     if (s.Day > 0) {
-        if (s.Day % 7 == 0 && OneBased<Building, BuildingCount>::InRange(s.House))
-            game.SetSaldo(Reason::Rent, SubClamped(s.Saldo, Buildings()[s.House].Rent));
+        if (s.Day % 7 == 0 && OneBased<Building, BuildingCount>::InRange(s.House)) {
+            const int32_t rent = Buildings()[s.House].Rent;
+            game.SetSaldo(Reason::Rent, SubClamped(s.Saldo, rent));
+            display::Notice(game, "Rent of the week for building " + std::to_string(s.House) +
+                                      ": $" + game.Amount(rent, 1));
+        }
         if (s.ShopRestockDays > 0 && s.Day % s.ShopRestockDays == 0)
             shops::CreateShop(game);
         if (s.PromoDays > 0 && s.Day % s.PromoDays == 0)

@@ -2,6 +2,7 @@
 #include "game/Engine.h"
 
 #include "display/Controls.h"
+#include "display/Notices.h"
 #include "display/PanelControls.h"
 #include "display/ShopDisplay.h"
 #include "display/StatusDisplay.h"
@@ -25,6 +26,9 @@ bool IsDifficulty(int32_t d) {
 void Engine::FreeGame() {
     game_.screen.SetVisible(control::HintBox, false);
     NewGame();
+    // A new game, a new log; a free game has no hints, so the line says where to begin.
+    game_.messages.Clear();
+    display::ShowNoticeLine(game_, display::FirstSteps);
     ShowMainAndRun();
 }
 
@@ -52,6 +56,8 @@ void Engine::StartLevel(int32_t n) {
     s.HouseFree[6] = level.HouseFree6;
     game_.ledger.Begin(s.Day, s.Saldo);
     BeginRun(d, false);
+    game_.messages.Clear();
+    display::ShowNoticeLine(game_, "");
 
     display::ShowDay(game_);
     display::ShowSaldo(game_);

@@ -3,6 +3,7 @@
 
 #include "core/Errors.h"
 #include "core/HistoryFile.h"
+#include "core/LogFile.h"
 #include "core/Places.h"
 #include "core/SaveFile.h"
 #include "display/BuildingControls.h"
@@ -161,9 +162,10 @@ std::vector<GameFileRead> FilesRead(const Engine& engine, const PlayerAction& ac
     case Reads::Nothing:
         break;
     case Reads::SavedGame:
-        return {{"save/rlp.sav", engine.SaveFile(), "load", ".sav", SaveFileBytes},
-                {"save/rlp.his", HistoryPathFor(engine.SaveFile()), "history", ".his",
-                 MaxHistoryBytes}};
+        return {
+            {"save/rlp.sav", engine.SaveFile(), "load", ".sav", SaveFileBytes},
+            {"save/rlp.his", HistoryPathFor(engine.SaveFile()), "history", ".his", MaxHistoryBytes},
+            {"save/rlp.log", LogPathFor(engine.SaveFile()), "log", ".log", MaxLogBytes}};
     case Reads::Level: {
         const std::string file = LevelOf(action.Argument).ScenarioFile;
         return {{file, engine.Context().appDir + file, "scen" + std::to_string(action.Argument),

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/Errors.h"
 #include "core/FileIo.h"
 #include "core/HistoryFile.h"
+#include "core/LogFile.h"
 #include "core/SaveFile.h"
 #include "display/MachineDisplay.h"
+#include "display/Notices.h"
 #include "display/OrderDisplay.h"
 #include "display/Pages.h"
 #include "display/ShopDisplay.h"
@@ -10,6 +13,7 @@
 #include "game/Engine.h"
 #include "shops/MachineShop.h"
 
+#include <deque>
 #include <filesystem>
 
 namespace rollopack {
@@ -47,6 +51,48 @@ void RestoreHistory(GameContext& game, const std::string& savePath) {
     }
 }
 
+// The message log goes beside the save as the history does, naming the save;
+// extra as well: a log that cannot be written leaves the save standing. An
+// empty log writes none; one left from an earlier save is that save's, foreign
+// to this one.
+void KeepLog(const GameContext& game, const std::string& savePath) {
+    if (game.messages.Entries().empty())
+        return;
+    try {
+        WriteFileAtomically(LogPathFor(savePath),
+                            EncodeLog(game.messages, DigestOf(EncodeSave(game.state))));
+    } catch (const std::exception&) {
+    }
+}
+
+// The log of the save just loaded, or a fresh one. A file that is there and is
+// not a log of this game's (a link, a folder, a FIFO, too long, damaged) is
+// refused in one line of the fresh log, and the game goes on.
+void RestoreLog(GameContext& game, const std::string& savePath) {
+    display::ShowNoticeLine(game, "");
+    const std::string path = LogPathFor(savePath);
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(path, error);
+    if (error || status.type() == std::filesystem::file_type::not_found) {
+        game.messages.Clear();
+        return;
+    }
+    try {
+        if (status.type() == std::filesystem::file_type::symlink)
+            throw SaveFileError("Invalid log file: a link");
+        if (status.type() != std::filesystem::file_type::regular)
+            throw SaveFileError("Invalid log file: not a plain file");
+        LogImage image = DecodeLog(ReadFileBytes(path, MaxLogBytes + 1));
+        const SaveDigest save = DigestOf(ReadFileBytes(savePath, SaveFileBytes));
+        // Another save's log: this save's messages are not in it.
+        game.messages.Replace(image.Save == save ? std::move(image.Entries)
+                                                 : std::deque<MessageLog::Entry>{});
+    } catch (const std::exception& e) {
+        game.messages.Clear();
+        display::Notice(game, std::string("The message log was not taken back: ") + e.what());
+    }
+}
+
 } // namespace
 
 std::string Engine::SaveFile() const {
@@ -66,6 +112,7 @@ void Engine::SaveButton() {
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
     WriteSaveFile(file.string(), game_.state);
     KeepHistory(game_, file.string());
+    KeepLog(game_, file.string());
     game_.dialogs.Message("Game saved!");
 }
 
@@ -74,6 +121,7 @@ void Engine::LoadButton() {
     LoadGameFile(SaveFile());
     BeginRun(0, true);
     RestoreHistory(game_, SaveFile());
+    RestoreLog(game_, SaveFile());
     game_.screen.SetActivePage(page::Main);
     game_.dialogs.Message("Game loaded!");
     game_.clock.Enable();

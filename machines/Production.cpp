@@ -4,6 +4,7 @@
 #include "core/Catalogs.h"
 #include "core/SafeInt.h"
 #include "display/MachineDisplay.h"
+#include "display/Notices.h"
 #include "machines/Jobs.h"
 #include "machines/MachineService.h"
 
@@ -25,6 +26,9 @@ std::string LostMachineMessage(const GameState& s, const MachineSlot& slot) {
 void FinishJob(GameContext& game, int32_t place) {
     GameState& s = game.state;
     MachineSlot& slot = s.Slots[place];
+    // Told, since a finished machine stands idle unnoticed until it is loaded again.
+    const Order job{
+        .Qty = slot.JobQty, .Item = slot.JobItem, .Days = 0, .Price = slot.JobPrice, .Foil = 0};
     slot.ToPack = 0;
     slot.Done = slot.JobQty;
     game.SetSaldo(Reason::JobPaid, AddClamped(s.Saldo, slot.JobPrice));
@@ -33,6 +37,9 @@ void FinishJob(GameContext& game, int32_t place) {
     slot.JobQty = 0;
     slot.JobItem = 0;
     display::DeleteItemVisual(game, place);
+    display::Notice(game, "Machine " + std::to_string(place) + " has finished " +
+                              display::JobName(game, job) + ": $" + game.Amount(job.Price, 1) +
+                              " paid");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "core/FileIo.h"
 #include "core/HistoryFile.h"
+#include "core/LogFile.h"
 #include "core/SaveFile.h"
 #include "game/Engine.h"
 #include "game/PlayerActions.h"
@@ -16,7 +17,7 @@
 namespace rollopack::replay {
 
 CopyReader ReadCopiesFirst(const ScriptText& script, const CopyReader& read) {
-    constexpr std::size_t Largest = std::max(SaveFileBytes, MaxHistoryBytes);
+    constexpr std::size_t Largest = std::max({SaveFileBytes, MaxHistoryBytes, MaxLogBytes});
     auto copies = std::make_shared<std::map<std::string, std::vector<uint8_t>>>();
     for (const ScriptLine& line : script.FileLines())
         if (!copies->count(line.text))
@@ -84,6 +85,7 @@ Played LinePlayer::Play(const ScriptLine& line) {
     case Command::Records:
     case Command::Shot:
     case Command::ShotChart:
+    case Command::Log:
         target_.Look(line);
         return Played::Nothing;
     case Command::Seed:

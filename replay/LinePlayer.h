@@ -44,7 +44,7 @@ public:
     // over). A window keeps answering here.
     virtual bool Breathe() { return true; }
     // The lines that only look or take pictures: show, state, page, clock,
-    // chart, records, shot, shot-chart.
+    // chart, records, shot, shot-chart, log.
     virtual void Look(const ScriptLine& line) = 0;
 };
 

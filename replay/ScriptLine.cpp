@@ -27,6 +27,7 @@ constexpr CommandWord Words[] = {
     {Command::File, "file"},       {Command::BoxTick, "boxtick"},
     {Command::Chart, "chart"},     {Command::ShotChart, "shot-chart"},
     {Command::Records, "records"},
+    {Command::Log, "log"},
 };
 
 std::string WordOf(Command kind) {
@@ -196,6 +197,7 @@ std::string FormatScriptLine(const ScriptLine& c) {
     case Command::Clock:
     case Command::Chart:
     case Command::Records:
+    case Command::Log:
         return word;
     case Command::Click:
     case Command::Key:
@@ -257,6 +259,7 @@ ScriptLine ParseScriptLine(const std::string& line) {
     case Command::Clock:
     case Command::Chart:
     case Command::Records:
+    case Command::Log:
         if (!args.empty())
             throw Unreadable(word + " takes nothing");
         break;

@@ -34,6 +34,7 @@ enum class Command {
     Chart,
     ShotChart,
     Records,
+    Log,
 };
 
 // One line of the script language, as the recorder writes it and the driver

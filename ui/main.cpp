@@ -9,6 +9,7 @@
 #include "replay/ScriptText.h"
 #include "replay/VisibleText.h"
 #include "ui/desktop/GameFolders.h"
+#include "ui/desktop/PlayerChoices.h"
 #include "ui/desktop/ProgramIdentity.h"
 #include "ui/ports/QtDialogs.h"
 #include "ui/replay/ReplayControls.h"
@@ -185,6 +186,8 @@ int main(int argc, char* argv[]) {
     options.saveFile = folders.saveFile;
     options.seed = Random::ClockSeed();
     options.locale = QLocale();
+    options.choicesFile =
+        PlayerChoicesFile(qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("HOME"));
     ReplayDialogs replayDialogs;
     std::shared_ptr<replay::HeldRecording> held;
     if (watched.source) {

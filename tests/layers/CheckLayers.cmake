@@ -18,6 +18,7 @@
 #     desktop/    the desktop glue: keys, placement, identity, folders, first input
 #     chart/      the balance chart and its window
 #     records/    the records window
+#     log/        the message log's window
 #     window/     the game window: pages, ports and glue wired to the player actions
 #     replay/     the watched replay and its window, the recordings on disk
 #     main.cpp    all of them
@@ -41,7 +42,7 @@ set(engine_folders core display orders machines shops game)
 set(allowed_replay ${engine_folders} replay)
 set(allowed_resources core resources)
 set(allowed_ui ${engine_folders} replay resources ui ui/widgets ui/pictures ui/pages ui/ports
-    ui/desktop ui/chart ui/records ui/window ui/replay)
+    ui/desktop ui/chart ui/records ui/log ui/window ui/replay)
 set(allowed_ui/widgets "")
 set(allowed_ui/pictures ${engine_folders} resources)
 set(allowed_ui/pages ${engine_folders} replay resources ui/widgets ui/pictures)
@@ -49,8 +50,9 @@ set(allowed_ui/ports ${engine_folders} replay ui/widgets ui/pictures ui/pages)
 set(allowed_ui/desktop ${engine_folders} replay ui/widgets)
 set(allowed_ui/chart ${engine_folders} ui/widgets)
 set(allowed_ui/records ${engine_folders} replay ui/widgets ui/chart)
+set(allowed_ui/log ${engine_folders} replay ui/widgets)
 set(allowed_ui/window ${engine_folders} replay resources ui/widgets ui/pictures ui/pages ui/ports
-    ui/desktop ui/chart ui/records)
+    ui/desktop ui/chart ui/records ui/log)
 set(allowed_ui/replay ${engine_folders} replay ui/widgets ui/pages ui/ports ui/desktop ui/chart
     ui/records ui/window)
 set(allowed_tools ${engine_folders} replay resources ui tools)

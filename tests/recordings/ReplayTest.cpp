@@ -260,6 +260,8 @@ TEST_F(ReplayTest, GameStartedByLoadPlaysAgainFromItsCopy) {
     const QByteArray prepared = ReadAll(folder.File(QStringLiteral("save/rlp.sav")));
     const QByteArray preparedHistory = ReadAll(folder.File(QStringLiteral("save/rlp.his")));
     ASSERT_NE(preparedHistory, QByteArray("(missing)"));
+    const QByteArray preparedLog = ReadAll(folder.File(QStringLiteral("save/rlp.log")));
+    ASSERT_NE(preparedLog, QByteArray("(missing)"));
 
     Open(11);
     Click("ColorButton51"); // LOAD
@@ -271,7 +273,7 @@ TEST_F(ReplayTest, GameStartedByLoadPlaysAgainFromItsCopy) {
     Tick(20 * 10);
     Click("ColorButton53");
     Click("ColorButton50");
-    ASSERT_EQ(store->copies.size(), 2u);
+    ASSERT_EQ(store->copies.size(), 3u);
     auto copy = [this](const std::string& name) {
         const std::vector<uint8_t>& bytes = store->copies[name];
         return QByteArray(reinterpret_cast<const char*>(bytes.data()),
@@ -280,7 +282,10 @@ TEST_F(ReplayTest, GameStartedByLoadPlaysAgainFromItsCopy) {
     EXPECT_EQ(copy("load-1.sav"), prepared);
     // The history LOAD read with the save, so that the replay's chart is the player's.
     EXPECT_EQ(copy("history-2.his"), preparedHistory);
-    EXPECT_TRUE(Recorded("file save/rlp.sav load-1.sav\nfile save/rlp.his history-2.his"));
+    // And the message log, so that the replay's log is the player's.
+    EXPECT_EQ(copy("log-3.log"), preparedLog);
+    EXPECT_TRUE(Recorded("file save/rlp.sav load-1.sav\nfile save/rlp.his history-2.his\n"
+                         "file save/rlp.log log-3.log"));
     ExpectSameReplay();
 }
 

@@ -42,6 +42,7 @@ const LineCase Lines[] = {
     {"Chart", "chart"},
     {"ShotChart", "shot-chart chart.png"},
     {"Records", "records"},
+    {"Log", "log"},
 };
 
 class ScriptLineTest : public ::testing::TestWithParam<LineCase> {};
@@ -59,7 +60,7 @@ TEST(ScriptLineCoverageTest, EveryCommandHasALineInTheTable) {
     std::set<Command> seen;
     for (const LineCase& c : Lines)
         seen.insert(ParseScriptLine(Trimmed(c.line)).kind);
-    for (int k = static_cast<int>(Command::Click); k <= static_cast<int>(Command::Records); ++k)
+    for (int k = static_cast<int>(Command::Click); k <= static_cast<int>(Command::Log); ++k)
         EXPECT_TRUE(seen.count(static_cast<Command>(k))) << "command " << k << " has no line";
 }
 

@@ -206,7 +206,8 @@ TEST_P(HistoryFaultTest, TheSaveStandsAndTheGameIsUntouched) {
     EXPECT_EQ(game.ledger.Days(), days);
     std::vector<std::string> folder = SaveFolder();
     std::sort(folder.begin(), folder.end());
-    EXPECT_EQ(folder, (std::vector<std::string>{"rlp.his", "rlp.sav"}))
+    // The message log is written beside them (its faults are the next test's).
+    EXPECT_EQ(folder, (std::vector<std::string>{"rlp.his", "rlp.log", "rlp.sav"}))
         << "a temporary file is left";
     // Only a failed folder flush comes after the new history is in place.
     const bool newHistory = GetParam().fault == Fault::FlushFolder;
@@ -218,6 +219,42 @@ TEST_P(HistoryFaultTest, TheSaveStandsAndTheGameIsUntouched) {
     EXPECT_EQ(dialogs.log, std::vector<std::string>{"message: Game loaded!"});
     EXPECT_EQ(game.ledger.Days().size(), newHistory ? 2u : 0u);
     EXPECT_EQ(game.ledger.Running().Number, S().Day);
+}
+
+// The message log is extra in the same way: whatever fails while writing it,
+// the new save stands, the old log stays (foreign to the new save), and LOAD
+// starts a fresh log.
+TEST_P(HistoryFaultTest, ALogThatCannotBeWrittenLeavesTheSaveStanding) {
+    // A save with a log beside it, as the fixture's first save had nothing to log.
+    engine.SaveButton();
+    PlayADay();
+    dialogs.log.clear();
+    const GameState before = S();
+    const std::string logPath = (appDir / "save" / "rlp.log").string();
+    const std::vector<uint8_t> oldLog = Bytes(logPath);
+    ASSERT_FALSE(oldLog.empty());
+    faults::ArmFor(GetParam().fault, GetParam().error, (appDir / "save").string(), ".log");
+    try {
+        engine.SaveButton();
+    } catch (const GameError& e) {
+        dialogs.Error(e.what());
+    }
+    faults::Disarm();
+    EXPECT_EQ(dialogs.log, std::vector<std::string>{"message: Game saved!"});
+    EXPECT_EQ(Bytes(SavePath()), EncodeSave(S()));
+    EXPECT_EQ(S(), before);
+    std::vector<std::string> folder = SaveFolder();
+    std::sort(folder.begin(), folder.end());
+    EXPECT_EQ(folder, (std::vector<std::string>{"rlp.his", "rlp.log", "rlp.sav"}))
+        << "a temporary file is left";
+    const bool newLog = GetParam().fault == Fault::FlushFolder;
+    EXPECT_EQ(Bytes(logPath) == oldLog, !newLog);
+
+    engine.NewGame();
+    dialogs.log.clear();
+    engine.LoadButton();
+    EXPECT_EQ(dialogs.log, std::vector<std::string>{"message: Game loaded!"});
+    EXPECT_EQ(game.messages.Entries().size(), newLog ? 3u : 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,6 +10,7 @@
 #include "tools/script/ControlState.h"
 #include "tools/script/ScriptDialogs.h"
 #include "ui/chart/BalanceChartWindow.h"
+#include "ui/log/MessageLogWindow.h"
 #include "ui/window/GameWindow.h"
 
 #include <QApplication>
@@ -84,6 +85,8 @@ void ScriptRunner::Look(const ScriptLine& c) {
         return Shot(c);
     case replay::Command::ShotChart:
         return ShotChart(c);
+    case replay::Command::Log:
+        return Log(c);
     default:
         throw Unreadable("nothing to look at");
     }
@@ -173,6 +176,14 @@ void ScriptRunner::Records(const ScriptLine&) {
     }
     for (const Record& record : book->Records())
         out_ << replay::RecordText(record) << std::endl;
+}
+
+// The message log, oldest first, as its window shows it.
+void ScriptRunner::Log(const ScriptLine&) {
+    const MessageLog& log = form_.engine().Context().messages;
+    out_ << "log: " << log.Entries().size() << " entries" << std::endl;
+    for (const MessageLog::Entry& entry : log.Entries())
+        out_ << "  " << ui::EntryLine(entry) << std::endl;
 }
 
 // The chart window's picture; it opens as a click on the balance would open it.

@@ -50,6 +50,7 @@ private:
     void Chart(const ScriptLine& c);
     void Records(const ScriptLine& c);
     void ShotChart(const ScriptLine& c);
+    void Log(const ScriptLine& c);
     void WriteShot(QWidget* widget, const std::string& name);
 
     ScriptDialogs& dialogs_;

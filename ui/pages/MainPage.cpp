@@ -411,6 +411,18 @@ ControlSpec HintMemo() {
             .visible = false};
 }
 
+// The latest notice, in the free strip below the panels, left of the pace control.
+ControlSpec NoticeLine() {
+    return {.kind = Kind::Label,
+            .name = control::NoticeLine,
+            .left = 180,
+            .top = 606,
+            .width = 520,
+            .height = 22,
+            .fontColor = 0x402000, // dark on the gradient's light and mid browns
+            .valign = VAlign::Center};
+}
+
 } // namespace
 
 PageSpec MainPage() {
@@ -421,6 +433,7 @@ PageSpec MainPage() {
     for (int place = 1; place <= PlaceCount; ++place)
         Append(spec, MachinePanel(place));
     spec.push_back(HintMemo());
+    spec.push_back(NoticeLine());
     return spec;
 }
 

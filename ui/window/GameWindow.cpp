@@ -14,7 +14,9 @@
 #include "ui/desktop/BackgroundDrag.h"
 #include "ui/desktop/FirstInputGuard.h"
 #include "ui/desktop/KeyPreview.h"
+#include "ui/desktop/PlayerChoices.h"
 #include "ui/desktop/WindowPlacement.h"
+#include "ui/log/MessageLogWindow.h"
 #include "ui/pages/ControlLog.h"
 #include "ui/pages/LazyPages.h"
 #include "ui/pages/PageBuilder.h"
@@ -22,6 +24,7 @@
 #include "ui/ports/QtDialogs.h"
 #include "ui/records/RecordsWindow.h"
 #include "ui/widgets/ClickableWidget.h"
+#include "ui/widgets/ToolWindowPlacement.h"
 #include "ui/window/WindowSight.h"
 
 #include <QAbstractButton>
@@ -109,6 +112,9 @@ GameWindow::GameWindow(const WindowOptions& options) {
     engine_->Context().separator = options.locale.groupSeparator().toStdString();
     if (!options.saveFile.isEmpty())
         engine_->SetSaveFile(options.saveFile.toStdString());
+    choicesFile_ = options.choicesFile;
+    if (!choicesFile_.isEmpty())
+        engine_->Context().noticesInLog = ReadPlayerChoices(choicesFile_).noticesInLog;
     boundary_ = std::make_unique<Boundary>(*engine_);
     boundary_->SetWatch(recorder_.get());
     if (records_)
@@ -222,6 +228,8 @@ void GameWindow::WireActions(QWidget* sheet) {
             Wire(action);
     WireCheckBoxes(sheet);
     if (page == page::Main)
+        OpenOnClick(screen_->Find(control::NoticeLine), [this] { OpenMessageLog(); });
+    if (page == page::Main)
         InstallBalanceChart(
             this, screen_->Find(control::MainBalance),
             [this]() -> const Ledger& { return engine_->Context().ledger; },
@@ -298,14 +306,49 @@ void GameWindow::showEvent(QShowEvent* event) {
         focusNextPrevChild(true);
 }
 
-void GameWindow::KeyUp(int key, Qt::KeyboardModifiers modifiers) {
-    // R opens the records where a game is chosen or played; the game never sees it.
-    const std::string page = screen_->ActivePage();
-    if (key == Qt::Key_R && (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier &&
-        (page == page::Title || page == page::Main)) {
-        OpenRecords();
-        return;
+void GameWindow::OpenMessageLog() {
+    if (!messageLog_) {
+        messageLog_ = new MessageLogWindow(
+            [this]() -> const MessageLog& { return engine_->Context().messages; },
+            engine_->Context().noticesInLog, this);
+        messageLog_->setObjectName(QStringLiteral("MessageLogWindow"));
+        connect(this, &GameWindow::gameChanged, messageLog_, &MessageLogWindow::Refresh);
+        connect(messageLog_, &MessageLogWindow::noticesInLogChosen, this,
+                &GameWindow::ChooseNoticesInLog);
     }
+    ShowToolWindow(this, messageLog_, AreasInSight(this));
+}
+
+// Read again before it is written, so that the other choices in the file stay
+// as they are.
+void GameWindow::ChooseNoticesInLog(bool inLog) {
+    engine_->Context().noticesInLog = inLog;
+    if (choicesFile_.isEmpty())
+        return;
+    PlayerChoices choices = ReadPlayerChoices(choicesFile_);
+    choices.noticesInLog = inLog;
+    WritePlayerChoices(choicesFile_, choices);
+}
+
+bool GameWindow::WindowKey(int key, Qt::KeyboardModifiers modifiers) {
+    const bool onMain = screen_->ActivePage() == std::string(page::Main);
+    if (key == Qt::Key_L && modifiers == Qt::NoModifier && onMain) {
+        OpenMessageLog();
+        return true;
+    }
+    // R opens the records where a game is chosen or played.
+    const bool onTitle = screen_->ActivePage() == std::string(page::Title);
+    if (key == Qt::Key_R && (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        (onTitle || onMain)) {
+        OpenRecords();
+        return true;
+    }
+    return false;
+}
+
+void GameWindow::KeyUp(int key, Qt::KeyboardModifiers modifiers) {
+    if (WindowKey(key, modifiers))
+        return;
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
     const bool alt = modifiers.testFlag(Qt::AltModifier);

@@ -36,6 +36,7 @@ namespace rollopack::ui {
 class FirstInputGuard;
 class KeyPreview;
 class LazyPages;
+class MessageLogWindow;
 
 struct WindowOptions {
     QString appDir;    // the program folder
@@ -51,6 +52,9 @@ struct WindowOptions {
     // The player's records, each with its game's recording when there is one;
     // nullptr: no records (a watched replay).
     std::shared_ptr<replay::RecordBook> records;
+    // The player's choices file (PlayerChoicesFile); empty: none is read or
+    // written (the script driver, the tests).
+    QString choicesFile;
 };
 
 // The game's one window: it builds the seven pages, gives the engine its ports
@@ -83,6 +87,10 @@ public:
     const replay::RecordBook* records() const { return records_.get(); }
     // Opens the records window beside the game (R on the title and main pages).
     void OpenRecords();
+    // The message log's window beside the game (L, or a click on the notice line).
+    void OpenMessageLog();
+    // The log's window, or nullptr before it was first opened.
+    MessageLogWindow* messageLog() const { return messageLog_; }
 
     // The new game, once: right after the window's first frame, or at the first
     // input to it if that comes sooner. Later calls do nothing.
@@ -108,6 +116,10 @@ private:
     void WireCheckBoxes(QWidget* sheet);
     void PlaceOnDesktop();
     void KeyUp(int key, Qt::KeyboardModifiers modifiers);
+    // A key of the window's own (never the engine's, never recorded): true when taken.
+    bool WindowKey(int key, Qt::KeyboardModifiers modifiers);
+    // The player's choice from the log's window: the game follows it, and it lasts.
+    void ChooseNoticesInLog(bool inLog);
     // An event at the game's boundary; then whatever shows the game outside the
     // pages hears of it.
     void Pass(const PlayerEvent& event);
@@ -135,6 +147,8 @@ private:
     std::shared_ptr<replay::MirroredRecording> mirror_;
     std::optional<GameWon> won_;
     int passing_ = 0; // events passing now, one inside another's box
+    QString choicesFile_;
+    MessageLogWindow* messageLog_ = nullptr;
 };
 
 } // namespace rollopack::ui
