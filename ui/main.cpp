@@ -8,6 +8,7 @@
 #include "replay/ScriptText.h"
 #include "replay/VisibleText.h"
 #include "ui/desktop/GameFolders.h"
+#include "ui/desktop/PlayerChoices.h"
 #include "ui/desktop/ProgramIdentity.h"
 #include "ui/ports/QtDialogs.h"
 #include "ui/replay/ReplayControls.h"
@@ -184,6 +185,8 @@ int main(int argc, char* argv[]) {
     options.saveFile = folders.saveFile;
     options.seed = Random::ClockSeed();
     options.locale = QLocale();
+    // The pace the player chose last time; a watched game takes it once taken over.
+    options.choicesFile = PlayerChoicesFile(qEnvironmentVariable("XDG_CONFIG_HOME"), home);
     ReplayDialogs replayDialogs;
     std::shared_ptr<replay::HeldRecording> held;
     if (watched.source) {

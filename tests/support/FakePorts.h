@@ -104,7 +104,11 @@ class FakeClock : public Clock {
 public:
     bool enabled = false;
     int32_t interval = 0;
-    void Enable() override { enabled = true; }
+    int starts = 0; // Enable calls: each begins a full interval
+    void Enable() override {
+        enabled = true;
+        ++starts;
+    }
     void Disable() override { enabled = false; }
     bool Enabled() const override { return enabled; }
     void SetInterval(int32_t ms) override { interval = ms; }

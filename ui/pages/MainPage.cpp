@@ -6,6 +6,7 @@
 #include "display/Controls.h"
 #include "display/FoilCells.h"
 #include "display/PanelControls.h"
+#include "ui/pages/PaceStrip.h"
 #include "ui/pages/PageFurniture.h"
 
 #include <array>
@@ -421,6 +422,7 @@ PageSpec MainPage() {
     for (int place = 1; place <= PlaceCount; ++place)
         Append(spec, MachinePanel(place));
     spec.push_back(HintMemo());
+    Append(spec, PaceStrip());
     return spec;
 }
 

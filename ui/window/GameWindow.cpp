@@ -18,6 +18,8 @@
 #include "ui/pages/Pages.h"
 #include "ui/ports/QtDialogs.h"
 #include "ui/widgets/ClickableWidget.h"
+#include "ui/window/KeysHelp.h"
+#include "ui/window/PaceControl.h"
 #include "ui/window/WindowSight.h"
 
 #include <QAbstractButton>
@@ -28,6 +30,8 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
+
+#include <array>
 
 namespace rollopack::ui {
 
@@ -61,6 +65,41 @@ private:
     std::function<void()> onRelease_;
 };
 
+// What a key the window answers itself does.
+enum class WindowAct { Pause, Faster, Slower, Speed, Chart, Keys };
+
+struct WindowKeyRow {
+    int key;
+    bool mainPageOnly;
+    WindowAct act;
+    int32_t speed = 0; // WindowAct::Speed
+};
+
+// The keys the window answers before the focused control and the game; none of
+// them reaches the game or its recording. On the main page Space pauses rather
+// than pressing the focused button.
+constexpr std::array<WindowKeyRow, 11> WindowKeys = {{
+    {Qt::Key_Space, true, WindowAct::Pause},
+    {Qt::Key_P, true, WindowAct::Pause},
+    {Qt::Key_Plus, true, WindowAct::Faster},
+    // The + key without Shift.
+    {Qt::Key_Equal, true, WindowAct::Faster},
+    {Qt::Key_Minus, true, WindowAct::Slower},
+    {Qt::Key_1, true, WindowAct::Speed, Speeds[0]},
+    {Qt::Key_2, true, WindowAct::Speed, Speeds[1]},
+    {Qt::Key_3, true, WindowAct::Speed, Speeds[2]},
+    {Qt::Key_4, true, WindowAct::Speed, Speeds[3]},
+    {Qt::Key_C, true, WindowAct::Chart},
+    {Qt::Key_F1, false, WindowAct::Keys},
+}};
+
+const WindowKeyRow* WindowKeyOf(int key) {
+    for (const WindowKeyRow& row : WindowKeys)
+        if (row.key == key)
+            return &row;
+    return nullptr;
+}
+
 } // namespace
 
 GameWindow::GameWindow(const WindowOptions& options) {
@@ -91,7 +130,11 @@ GameWindow::GameWindow(const WindowOptions& options) {
         dialogs_ = recordedDialogs_.get();
     }
     random_ = std::make_unique<Random>(options.seed);
-    clock_ = std::make_unique<QtClock>(options.firing, [this] { Timer1Timer(); });
+    timer_ = std::make_unique<QtClock>(options.firing, [this] { Timer1Timer(); });
+    clock_ = std::make_unique<PacedClock>(*timer_);
+    choicesFile_ = options.choicesFile;
+    choices_ = ReadPlayerChoices(choicesFile_);
+    clock_->SetSpeed(choices_.speed);
     engine_ = std::make_unique<Engine>(*screen_, *clock_, *dialogs_, *random_,
                                        options.appDir.toStdString());
     engine_->Context().separator = options.locale.groupSeparator().toStdString();
@@ -106,7 +149,8 @@ GameWindow::GameWindow(const WindowOptions& options) {
     connect(drag, &BackgroundDrag::systemMoveRequested, this, &GameWindow::systemMoveRequested);
     // The guard is installed last, so that it sees input before the key preview.
     keyPreview_ = new KeyPreview(
-        this, [this](int key, Qt::KeyboardModifiers modifiers) { KeyUp(key, modifiers); });
+        this, [this](int key, Qt::KeyboardModifiers modifiers) { KeyUp(key, modifiers); },
+        [this](int key, Qt::KeyboardModifiers modifiers) { return KeepsKey(key, modifiers); });
     firstInput_ =
         new FirstInputGuard(this, [this] { boundary_->Run([this] { engine_->NewGame(); }); });
 
@@ -170,6 +214,12 @@ void GameWindow::WireActions(QWidget* sheet) {
             [this](BalanceChartWindow* chart) {
                 connect(this, &GameWindow::gameChanged, chart, &BalanceChartWindow::Refresh);
             });
+    if (page == page::Main) {
+        pace_ = new PaceControl(
+            sheet, *clock_,
+            {[this] { TogglePause(); }, [this](int32_t speed) { ChooseSpeed(speed); }}, KeysText());
+        connect(this, &GameWindow::gameChanged, pace_, [this] { pace_->Show(); });
+    }
 }
 
 void GameWindow::Wire(const PlayerAction& action) {
@@ -236,7 +286,67 @@ void GameWindow::showEvent(QShowEvent* event) {
         focusNextPrevChild(true);
 }
 
+bool GameWindow::OnMainPage() const {
+    const QWidget* current = pageControl_->currentWidget();
+    return current && current->objectName() == QLatin1String(page::Main.c_str());
+}
+
+bool GameWindow::KeepsKey(int key, Qt::KeyboardModifiers modifiers) const {
+    constexpr Qt::KeyboardModifiers Held = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const WindowKeyRow* row = WindowKeyOf(key);
+    return row && (modifiers & Held) == Qt::NoModifier && (!row->mainPageOnly || OnMainPage());
+}
+
+void GameWindow::WindowKey(int key) {
+    const WindowKeyRow* row = WindowKeyOf(key);
+    if (!row)
+        return;
+    switch (row->act) {
+    case WindowAct::Pause:
+        return TogglePause();
+    case WindowAct::Faster:
+        clock_->Faster();
+        return PaceChanged();
+    case WindowAct::Slower:
+        clock_->Slower();
+        return PaceChanged();
+    case WindowAct::Speed:
+        return ChooseSpeed(row->speed);
+    case WindowAct::Chart:
+        return OpenBalanceChart(this);
+    case WindowAct::Keys:
+        return ToggleKeysWindow(this, AreasInSight(this));
+    }
+}
+
+void GameWindow::TogglePause() {
+    clock_->SetPaused(!clock_->Paused());
+    PaceChanged();
+}
+
+void GameWindow::ChooseSpeed(int32_t speed) {
+    clock_->SetSpeed(speed);
+    PaceChanged();
+}
+
+void GameWindow::PaceChanged() {
+    if (pace_)
+        pace_->Show();
+    if (clock_->Speed() == choices_.speed)
+        return;
+    choices_.speed = clock_->Speed();
+    if (choicesFile_.isEmpty())
+        return;
+    // The file as it is now, so that a choice written meanwhile is kept. One
+    // that cannot be written lasts for this run.
+    PlayerChoices kept = ReadPlayerChoices(choicesFile_);
+    kept.speed = choices_.speed;
+    WritePlayerChoices(choicesFile_, kept);
+}
+
 void GameWindow::KeyUp(int key, Qt::KeyboardModifiers modifiers) {
+    if (KeepsKey(key, modifiers))
+        return WindowKey(key);
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
     const bool alt = modifiers.testFlag(Qt::AltModifier);

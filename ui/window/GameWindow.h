@@ -3,6 +3,8 @@
 
 #include "core/Random.h"
 #include "game/Engine.h"
+#include "game/Pace.h"
+#include "ui/desktop/PlayerChoices.h"
 #include "ui/ports/QtClock.h"
 #include "ui/ports/QtScreen.h"
 
@@ -33,6 +35,7 @@ namespace rollopack::ui {
 class FirstInputGuard;
 class KeyPreview;
 class LazyPages;
+class PaceControl;
 
 struct WindowOptions {
     QString appDir;    // the program folder
@@ -45,6 +48,9 @@ struct WindowOptions {
     std::shared_ptr<replay::RecordingStore> recording;
     // The game wanted a recording and could not start one: the player is told.
     bool recordingRefused = false;
+    // The player's choices file: read when the window opens, written when the
+    // player changes a choice; empty: the defaults, kept for this run only.
+    QString choicesFile;
 };
 
 // The game's one window: it builds the seven pages, gives the engine its ports
@@ -61,7 +67,10 @@ public:
 
     Engine& engine() { return *engine_; }
     QtScreen& screen() { return *screen_; }
-    QtClock& clock() { return *clock_; }
+    // The game's clock with the player's pace over it; the timer below it.
+    PacedClock& clock() { return *clock_; }
+    QtClock& timer() { return *timer_; }
+    const PlayerChoices& choices() const { return choices_; }
     QStackedWidget* pageControl() const { return pageControl_; }
     // What a player could press now.
     const replay::PlayerSight& sight() const { return *sight_; }
@@ -79,6 +88,11 @@ public:
     void FormActivate();
     // The clock's tick. No tick runs inside another, nor while a tick's box is open.
     void Timer1Timer();
+
+    // The player's pace, by the pace strip or the keys: never the game's, never
+    // recorded. The speed is kept in the player's choices.
+    void TogglePause();
+    void ChooseSpeed(int32_t speed);
 
 signals:
     // Dragging a page's background asks the window system to move the window.
@@ -98,6 +112,13 @@ private:
     void WireCheckBoxes(QWidget* sheet);
     void PlaceOnDesktop();
     void KeyUp(int key, Qt::KeyboardModifiers modifiers);
+    // The keys the window answers itself, before the focused control and the
+    // game: which it takes now, and what one does.
+    bool KeepsKey(int key, Qt::KeyboardModifiers modifiers) const;
+    void WindowKey(int key);
+    bool OnMainPage() const;
+    // The pace strip says the pace; a changed speed is kept.
+    void PaceChanged();
     // An event at the game's boundary; then whatever shows the game outside the
     // pages hears of it.
     void Pass(const PlayerEvent& event);
@@ -111,12 +132,16 @@ private:
     Dialogs* dialogs_ = nullptr;
     std::unique_ptr<Random> random_;
     std::unique_ptr<QtScreen> screen_;
-    std::unique_ptr<QtClock> clock_;
+    std::unique_ptr<QtClock> timer_;
+    std::unique_ptr<PacedClock> clock_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Boundary> boundary_;
     KeyPreview* keyPreview_ = nullptr;
     FirstInputGuard* firstInput_ = nullptr;
     bool toldNotRecorded_ = false;
+    PaceControl* pace_ = nullptr;
+    QString choicesFile_;
+    PlayerChoices choices_;
 };
 
 } // namespace rollopack::ui

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/window/PaceControl.h"
+
+#include "ui/pages/PaceStrip.h"
+#include "ui/widgets/ColorButton.h"
+
+#include <QLabel>
+
+namespace rollopack::ui {
+
+namespace {
+
+// The speed in use stands out as the state label does; the others look like
+// the page's other buttons.
+const QColor ChosenFace(0x3C, 0x26, 0x06);
+const QColor ChosenText(0xFF, 0xFF, 0x00);
+const QColor OtherFace(0xFF, 0xDC, 0x71);
+const QColor OtherText(0x00, 0x00, 0x00);
+
+template <typename W> W* Named(QWidget* sheet, const std::string& name) {
+    return sheet->findChild<W*>(QString::fromStdString(name));
+}
+
+} // namespace
+
+QString PaceText(const PacedClock& clock) {
+    const QString state = clock.Paused()    ? QStringLiteral("PAUSED")
+                          : clock.Enabled() ? QStringLiteral("RUNNING")
+                                            : QStringLiteral("STOPPED");
+    return state + QStringLiteral(" x") + QString::number(clock.Speed());
+}
+
+PaceControl::PaceControl(QWidget* sheet, const PacedClock& clock, Hands hands, const QString& hint)
+    : QObject(sheet), clock_(clock) {
+    auto* state = Named<QLabel>(sheet, pace::State);
+    if (state) {
+        // Only ever our own words, never markup.
+        state->setTextFormat(Qt::PlainText);
+        state->setToolTip(hint);
+    }
+    state_ = state;
+    pause_ = Named<ColorButton>(sheet, pace::Pause);
+    if (pause_) {
+        pause_->setToolTip(hint);
+        // The keys pause the game; a button with the focus would take Space.
+        pause_->setFocusPolicy(Qt::NoFocus);
+        connect(pause_, &ColorButton::clicked, this, hands.togglePause);
+    }
+    for (std::size_t i = 0; i < Speeds.size(); ++i) {
+        ColorButton* button = Named<ColorButton>(sheet, pace::SpeedButton(Speeds[i]));
+        speeds_[i] = button;
+        if (!button)
+            continue;
+        button->setToolTip(hint);
+        button->setFocusPolicy(Qt::NoFocus);
+        const int32_t speed = Speeds[i];
+        connect(button, &ColorButton::clicked, this,
+                [choose = hands.chooseSpeed, speed] { choose(speed); });
+    }
+    Show();
+}
+
+void PaceControl::Show() {
+    if (auto* state = qobject_cast<QLabel*>(state_))
+        state->setText(PaceText(clock_));
+    if (pause_)
+        pause_->setText(clock_.Paused() ? QStringLiteral("RESUME") : QStringLiteral("PAUSE"));
+    for (std::size_t i = 0; i < Speeds.size(); ++i) {
+        if (!speeds_[i])
+            continue;
+        const bool chosen = Speeds[i] == clock_.Speed();
+        speeds_[i]->setFaceColor(chosen ? ChosenFace : OtherFace);
+        speeds_[i]->setTextColor(chosen ? ChosenText : OtherText);
+    }
+}
+
+} // namespace rollopack::ui
