@@ -124,6 +124,8 @@ public:
     std::function<void(const std::string&)> onMessage;
     // Runs after an error box is recorded, while it would be open.
     std::function<void()> whileErrorOpen;
+    // Runs while a question would be open, before it is answered.
+    std::function<void(const std::string&)> whileQuestionOpen;
 
     void Message(const std::string& text) override {
         if (onMessage)
@@ -131,6 +133,8 @@ public:
         log.push_back("message: " + text);
     }
     bool Question(const std::string& text) override {
+        if (whileQuestionOpen)
+            whileQuestionOpen(text);
         bool yes = true;
         if (!answers.empty()) {
             yes = answers.front();
