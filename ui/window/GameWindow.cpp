@@ -135,6 +135,8 @@ GameWindow::GameWindow(const WindowOptions& options) {
     choicesFile_ = options.choicesFile;
     choices_ = ReadPlayerChoices(choicesFile_);
     clock_->SetSpeed(choices_.speed);
+    // A speed the game does not know is its own pace.
+    choices_.speed = clock_->Speed();
     engine_ = std::make_unique<Engine>(*screen_, *clock_, *dialogs_, *random_,
                                        options.appDir.toStdString());
     engine_->Context().separator = options.locale.groupSeparator().toStdString();
