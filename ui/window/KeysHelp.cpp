@@ -3,6 +3,7 @@
 
 #include "ui/widgets/ToolWindowPlacement.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,17 +27,28 @@ QLabel* PlainLabel(const QString& text, QWidget* parent, bool bold) {
 
 } // namespace
 
+QString KeyWords(const char* text) {
+    return QCoreApplication::translate("Keys", text);
+}
+
 const std::vector<KeyHelp>& KeysOfTheGame() {
     // Ctrl+F9 is told here only: the game's pages keep no word of it.
     static const std::vector<KeyHelp> keys = {
-        {"Space or P", "pause and resume the clock (main page)"},
-        {"+ and -", "faster and slower (main page)"},
-        {"1, 2, 3, 4", "speed x1, x2, x4, x8 (main page)"},
-        {"C", "the balance over the days (main page)"},
-        {"L", "the log of messages (main page)"},
-        {"R", "the records (title and main page)"},
-        {"Ctrl+F9", "+$1,000 (any page)"},
-        {"F1", "this list of keys (any page)"},
+        {QT_TRANSLATE_NOOP("Keys", "Space or P"),
+         QT_TRANSLATE_NOOP("Keys", "pause and resume the clock (main page)")},
+        {QT_TRANSLATE_NOOP("Keys", "+ and -"),
+         QT_TRANSLATE_NOOP("Keys", "faster and slower (main page)")},
+        {QT_TRANSLATE_NOOP("Keys", "1, 2, 3, 4"),
+         QT_TRANSLATE_NOOP("Keys", "speed x1, x2, x4, x8 (main page)")},
+        {QT_TRANSLATE_NOOP("Keys", "C"),
+         QT_TRANSLATE_NOOP("Keys", "the balance over the days (main page)")},
+        {QT_TRANSLATE_NOOP("Keys", "L"),
+         QT_TRANSLATE_NOOP("Keys", "the log of messages (main page)")},
+        {QT_TRANSLATE_NOOP("Keys", "R"),
+         QT_TRANSLATE_NOOP("Keys", "the records (title and main page)")},
+        {QT_TRANSLATE_NOOP("Keys", "Ctrl+F9"), QT_TRANSLATE_NOOP("Keys", "+$1,000 (any page)")},
+        {QT_TRANSLATE_NOOP("Keys", "F1"),
+         QT_TRANSLATE_NOOP("Keys", "this list of keys (any page)")},
     };
     return keys;
 }
@@ -44,19 +56,19 @@ const std::vector<KeyHelp>& KeysOfTheGame() {
 QString KeysText() {
     QStringList lines;
     for (const KeyHelp& key : KeysOfTheGame())
-        lines << QStringLiteral("%1: %2").arg(QLatin1String(key.keys), QLatin1String(key.what));
+        lines << QStringLiteral("%1: %2").arg(KeyWords(key.keys), KeyWords(key.what));
     return lines.join(QLatin1Char('\n'));
 }
 
 KeysWindow::KeysWindow(QWidget* game) : QWidget(game, Qt::Tool) {
     setObjectName(QLatin1String(WindowName));
-    setWindowTitle(QStringLiteral("Keys"));
+    setWindowTitle(tr("Keys"));
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(16);
     int row = 0;
     for (const KeyHelp& key : KeysOfTheGame()) {
-        grid->addWidget(PlainLabel(QLatin1String(key.keys), this, true), row, 0);
-        grid->addWidget(PlainLabel(QLatin1String(key.what), this, false), row, 1);
+        grid->addWidget(PlainLabel(KeyWords(key.keys), this, true), row, 0);
+        grid->addWidget(PlainLabel(KeyWords(key.what), this, false), row, 1);
         ++row;
     }
     setFixedSize(sizeHint());

@@ -8,7 +8,8 @@
 
 namespace rollopack::ui {
 
-// One key of the game window, as the player is told of it.
+// One key of the game window, as the player is told of it; the words are the
+// text catalogue's (KeyWords).
 struct KeyHelp {
     const char* keys;
     const char* what;
@@ -16,6 +17,9 @@ struct KeyHelp {
 
 // Every key of the game window, in the order the player is told of them.
 const std::vector<KeyHelp>& KeysOfTheGame();
+
+// A key's words in the player's language.
+QString KeyWords(const char* text);
 
 // The keys as a few lines of plain text, for a hint.
 QString KeysText();

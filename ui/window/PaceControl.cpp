@@ -4,6 +4,7 @@
 #include "ui/pages/PaceStrip.h"
 #include "ui/widgets/ColorButton.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace rollopack::ui {
@@ -21,13 +22,17 @@ template <typename W> W* Named(QWidget* sheet, const std::string& name) {
     return sheet->findChild<W*>(QString::fromStdString(name));
 }
 
+QString Words(const char* text) {
+    return QCoreApplication::translate("Pace", text);
+}
+
 } // namespace
 
 QString PaceText(const PacedClock& clock) {
-    const QString state = clock.Paused()    ? QStringLiteral("PAUSED")
-                          : clock.Enabled() ? QStringLiteral("RUNNING")
-                                            : QStringLiteral("STOPPED");
-    return state + QStringLiteral(" x") + QString::number(clock.Speed());
+    const char* state = clock.Paused()    ? "PAUSED x%1"
+                        : clock.Enabled() ? "RUNNING x%1"
+                                          : "STOPPED x%1";
+    return Words(state).arg(clock.Speed());
 }
 
 PaceControl::PaceControl(QWidget* sheet, const PacedClock& clock, Hands hands, const QString& hint)
@@ -64,7 +69,7 @@ void PaceControl::Show() {
     if (auto* state = qobject_cast<QLabel*>(state_))
         state->setText(PaceText(clock_));
     if (pause_)
-        pause_->setText(clock_.Paused() ? QStringLiteral("RESUME") : QStringLiteral("PAUSE"));
+        pause_->setText(Words(clock_.Paused() ? "RESUME" : "PAUSE"));
     for (std::size_t i = 0; i < Speeds.size(); ++i) {
         if (!speeds_[i])
             continue;
