@@ -6,14 +6,16 @@
 namespace rollopack {
 
 int32_t KnownSpeed(int32_t speed) {
-    return std::find(Speeds.begin(), Speeds.end(), speed) != Speeds.end() ? speed : Speeds.front();
+    return std::find(PaceSpeeds.begin(), PaceSpeeds.end(), speed) != PaceSpeeds.end()
+               ? speed
+               : PaceSpeeds.front();
 }
 
 int32_t PacedClock::RunningInterval() const {
     // The game's own pace passes TickInterval as it stands, whatever a save file
     // holds (the timer never waits less than 1 ms itself); a faster pace never
     // divides it below 1 ms.
-    if (speed_ == Speeds.front())
+    if (speed_ == PaceSpeeds.front())
         return interval_;
     return std::max<int32_t>(interval_ / speed_, 1);
 }
@@ -55,14 +57,14 @@ void PacedClock::SetSpeed(int32_t speed) {
 }
 
 void PacedClock::Faster() {
-    const auto at = std::find(Speeds.begin(), Speeds.end(), speed_);
-    if (at + 1 < Speeds.end())
+    const auto at = std::find(PaceSpeeds.begin(), PaceSpeeds.end(), speed_);
+    if (at + 1 < PaceSpeeds.end())
         SetSpeed(*(at + 1));
 }
 
 void PacedClock::Slower() {
-    const auto at = std::find(Speeds.begin(), Speeds.end(), speed_);
-    if (at > Speeds.begin())
+    const auto at = std::find(PaceSpeeds.begin(), PaceSpeeds.end(), speed_);
+    if (at > PaceSpeeds.begin())
         SetSpeed(*(at - 1));
 }
 

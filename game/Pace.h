@@ -10,7 +10,7 @@ namespace rollopack {
 
 // The paces a player may choose, as multiples of the game's own; the first is
 // the game's own pace and the default.
-inline constexpr std::array<int32_t, 4> Speeds = {1, 2, 4, 8};
+inline constexpr std::array<int32_t, 4> PaceSpeeds = {1, 2, 4, 8};
 
 // A speed the game knows, or the game's own pace for any other number (a
 // choices file may hold anything).
@@ -37,7 +37,7 @@ public:
     // interval, if the engine has the clock on.
     void SetPaused(bool paused);
     bool Paused() const { return paused_; }
-    // One of Speeds; any other number is the game's own pace.
+    // One of PaceSpeeds; any other number is the game's own pace.
     void SetSpeed(int32_t speed);
     int32_t Speed() const { return speed_; }
     // The next speed up or down; the fastest and the slowest stay.
@@ -54,7 +54,7 @@ private:
     Clock& timer_;
     bool enabled_ = false;
     bool paused_ = false;
-    int32_t speed_ = Speeds.front();
+    int32_t speed_ = PaceSpeeds.front();
     // The timer's own default until the engine sets the game's.
     int32_t interval_ = 1000;
 };

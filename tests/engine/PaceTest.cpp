@@ -290,7 +290,7 @@ TEST_P(SameGameAtEverySpeedTest, TheSameTicksMakeTheSameGame) {
         EXPECT_NE(atOwnPace.second.find(seen), std::string::npos) << seen;
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, SameGameAtEverySpeedTest, ::testing::ValuesIn(Speeds),
+INSTANTIATE_TEST_SUITE_P(Speeds, SameGameAtEverySpeedTest, ::testing::ValuesIn(PaceSpeeds),
                          [](const auto& info) { return "X" + NumberName(info.param); });
 
 } // namespace

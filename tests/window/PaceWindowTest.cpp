@@ -145,7 +145,7 @@ TEST_P(PaceKeyTest, SetsThePaceOnTheMainPage) {
     EXPECT_EQ(form->screen().ActivePage(), "TabSheet2");
     // The strip says it, and the speed in use stands out.
     EXPECT_EQ(PaceState(), (c.paused ? "PAUSED x" : "RUNNING x") + std::to_string(c.speedAfter));
-    for (const int32_t speed : Speeds) {
+    for (const int32_t speed : PaceSpeeds) {
         const std::string name = "PaceSpeed" + std::to_string(speed);
         auto* button = Control<ColorButton>(name.c_str());
         EXPECT_EQ(button->faceColor() == Control<ColorButton>("PacePause")->faceColor(),

@@ -60,7 +60,7 @@ PageSpec PaceStrip() {
         Button(pace::Pause, PauseLeft, PauseWidth, "PAUSE"),
     };
     int left = SpeedsLeft;
-    for (const int32_t speed : Speeds) {
+    for (const int32_t speed : PaceSpeeds) {
         spec.push_back(
             Button(pace::SpeedButton(speed), left, SpeedWidth, "x" + std::to_string(speed)));
         left += SpeedWidth + Gap;

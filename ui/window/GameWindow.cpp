@@ -85,10 +85,10 @@ constexpr std::array<WindowKeyRow, 11> WindowKeys = {{
     // The + key without Shift.
     {Qt::Key_Equal, true, WindowAct::Faster},
     {Qt::Key_Minus, true, WindowAct::Slower},
-    {Qt::Key_1, true, WindowAct::Speed, Speeds[0]},
-    {Qt::Key_2, true, WindowAct::Speed, Speeds[1]},
-    {Qt::Key_3, true, WindowAct::Speed, Speeds[2]},
-    {Qt::Key_4, true, WindowAct::Speed, Speeds[3]},
+    {Qt::Key_1, true, WindowAct::Speed, PaceSpeeds[0]},
+    {Qt::Key_2, true, WindowAct::Speed, PaceSpeeds[1]},
+    {Qt::Key_3, true, WindowAct::Speed, PaceSpeeds[2]},
+    {Qt::Key_4, true, WindowAct::Speed, PaceSpeeds[3]},
     {Qt::Key_C, true, WindowAct::Chart},
     {Qt::Key_F1, false, WindowAct::Keys},
 }};

@@ -51,14 +51,14 @@ PaceControl::PaceControl(QWidget* sheet, const PacedClock& clock, Hands hands, c
         pause_->setFocusPolicy(Qt::NoFocus);
         connect(pause_, &ColorButton::clicked, this, hands.togglePause);
     }
-    for (std::size_t i = 0; i < Speeds.size(); ++i) {
-        ColorButton* button = Named<ColorButton>(sheet, pace::SpeedButton(Speeds[i]));
+    for (std::size_t i = 0; i < PaceSpeeds.size(); ++i) {
+        ColorButton* button = Named<ColorButton>(sheet, pace::SpeedButton(PaceSpeeds[i]));
         speeds_[i] = button;
         if (!button)
             continue;
         button->setToolTip(hint);
         button->setFocusPolicy(Qt::NoFocus);
-        const int32_t speed = Speeds[i];
+        const int32_t speed = PaceSpeeds[i];
         connect(button, &ColorButton::clicked, this,
                 [choose = hands.chooseSpeed, speed] { choose(speed); });
     }
@@ -70,10 +70,10 @@ void PaceControl::Show() {
         state->setText(PaceText(clock_));
     if (pause_)
         pause_->setText(Words(clock_.Paused() ? "RESUME" : "PAUSE"));
-    for (std::size_t i = 0; i < Speeds.size(); ++i) {
+    for (std::size_t i = 0; i < PaceSpeeds.size(); ++i) {
         if (!speeds_[i])
             continue;
-        const bool chosen = Speeds[i] == clock_.Speed();
+        const bool chosen = PaceSpeeds[i] == clock_.Speed();
         speeds_[i]->setFaceColor(chosen ? ChosenFace : OtherFace);
         speeds_[i]->setTextColor(chosen ? ChosenText : OtherText);
     }

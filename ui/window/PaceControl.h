@@ -38,7 +38,7 @@ private:
     const PacedClock& clock_;
     QWidget* state_ = nullptr;
     ColorButton* pause_ = nullptr;
-    std::array<ColorButton*, Speeds.size()> speeds_{};
+    std::array<ColorButton*, PaceSpeeds.size()> speeds_{};
 };
 
 } // namespace rollopack::ui
