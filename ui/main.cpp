@@ -186,8 +186,8 @@ int main(int argc, char* argv[]) {
     options.saveFile = folders.saveFile;
     options.seed = Random::ClockSeed();
     options.locale = QLocale();
-    options.choicesFile =
-        PlayerChoicesFile(qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("HOME"));
+    // The pace the player chose last time; a watched game takes it once taken over.
+    options.choicesFile = PlayerChoicesFile(qEnvironmentVariable("XDG_CONFIG_HOME"), home);
     ReplayDialogs replayDialogs;
     std::shared_ptr<replay::HeldRecording> held;
     if (watched.source) {

@@ -659,6 +659,70 @@ def replay_new_game(desktop, game, args):
     replay(args, game, os.path.dirname(game.folder))
 
 
+def recorded_ticks(player):
+    """The ticks the game has recorded so far ("tick N" lines, "boxtick N" not)."""
+    try:
+        with open(player.script()) as f:
+            return sum(int(line.split()[1]) for line in f.read().splitlines()
+                       if line.startswith("tick "))
+    except (Failure, OSError, ValueError, IndexError):
+        return 0
+
+
+def ticked_past(player, ticks):
+    """Whether the game has recorded more than so many ticks, closing its boxes."""
+    player.close_boxes()
+    return recorded_ticks(player) > ticks
+
+
+def choices_file(game):
+    """The player's choices, where the game keeps them (XDG_CONFIG_HOME is not set)."""
+    return os.path.join(game.desktop.env["HOME"], ".config", "rollopack", "choices.conf")
+
+
+def replay_fast_paused(desktop, game, args):
+    """A new game played at the fastest speed chosen by key, paused and resumed by key,
+    replayed by the driver to the same save file: the pace is never recorded."""
+    player = Player(args, desktop, game, [
+        "ColorButton54", "ColorButton2", "ColorButton9", "ColorButton4", "ColorButton53",
+        "ColorButton50"])
+    player.begin()
+    player.click("ColorButton54")  # CONTINUE into the new game
+    game.keys("4")                 # x8, kept as the player's choice
+    wait_for("the speed kept in the player's choices", lambda: os.path.exists(
+        choices_file(game)) and "speed=8" in open(choices_file(game)).read(),
+        alive=game.alive())
+    player.click("ColorButton2")   # the building page: hire the one shown
+    player.click("ColorButton9")
+    player.click("ColorButton4")   # accept the standing offer: its days count down
+    running = recorded_ticks(player)
+    wait_for("the clock to tick at x8", lambda: ticked_past(player, running + 16),
+             alive=game.alive())
+    # Space pauses, whichever button has the focus: a second at x8 would be eight ticks.
+    player.close_boxes()
+    game.keys("space")
+    player.settle()
+    paused = recorded_ticks(player)
+    player.wait(1.0)
+    expect("ticks recorded while paused", recorded_ticks(player) - paused, 0)
+    game.keys("p")                 # resumed
+    wait_for("the clock to tick again", lambda: ticked_past(player, paused),
+             alive=game.alive())
+    player.wait(1.0)
+    player.ctrl_f9()
+    player.click("ColorButton53")  # MENU
+    player.click("ColorButton50")  # SAVE
+    if not os.path.exists(game.save_file):
+        raise Failure("SAVE wrote nothing")
+    game.exit()
+    with open(player.script()) as f:
+        lines = f.read().splitlines()
+    for line in lines:
+        if line.startswith("key ") and line != "key ctrl+F9":
+            raise Failure("the pace keys were recorded: " + line)
+    replay(args, game, os.path.dirname(game.folder))
+
+
 # The prepared save: a machine, foil and the standing offer; its clock made fast
 # (a day a second) and the order due, so that it runs late at the first day's end.
 PREPARED_GAME = "click ColorButton54\nclick ColorButton2\nclick ColorButton9\n" \
@@ -856,9 +920,10 @@ CASES = {
     "identity": (identity, "1280x1024"),
     "replay-new-game": (replay_new_game, "1280x1024"),
     "replay-load": (replay_load, "1280x1024"),
+    "replay-fast-paused": (replay_fast_paused, "1280x1024"),
 }
 # The cases that need the window's layout and the scenario tool as well.
-NEEDS_TOOLS = {"replay-new-game", "replay-load"}
+NEEDS_TOOLS = {"replay-new-game", "replay-load", "replay-fast-paused"}
 
 # The chart window: beside the game on a wide screen, elsewhere on a small one.
 CASES.update({

@@ -41,8 +41,19 @@ if(status_line)
     string(REGEX REPLACE "^# exit: " "" expected_status "${status_line}")
 endif()
 
+# The driver reads no player's choices: "# choices: speed=8" puts a choices file
+# where the game would read it, for a script that shows the driver pays it no heed.
+set(config_home ${WORK_DIR}/config)
+file(MAKE_DIRECTORY ${config_home}/rollopack)
+file(STRINGS ${SCRIPT} choices_lines REGEX "^# choices: [a-z]+=[a-z0-9]+$")
+foreach(choices_line ${choices_lines})
+    string(REGEX REPLACE "^# choices: " "" choice "${choices_line}")
+    file(APPEND ${config_home}/rollopack/choices.conf "${choice}\n")
+endforeach()
+
 execute_process(
-    COMMAND ${DRIVER} --appdir ${app_dir} --seed ${seed} --locale ${locale} ${SCRIPT}
+    COMMAND ${CMAKE_COMMAND} -E env XDG_CONFIG_HOME=${config_home}
+            ${DRIVER} --appdir ${app_dir} --seed ${seed} --locale ${locale} ${SCRIPT}
     WORKING_DIRECTORY ${WORK_DIR}
     OUTPUT_VARIABLE output
     ERROR_VARIABLE errors

@@ -104,7 +104,11 @@ class FakeClock : public Clock {
 public:
     bool enabled = false;
     int32_t interval = 0;
-    void Enable() override { enabled = true; }
+    int starts = 0; // Enable calls: each begins a full interval
+    void Enable() override {
+        enabled = true;
+        ++starts;
+    }
     void Disable() override { enabled = false; }
     bool Enabled() const override { return enabled; }
     void SetInterval(int32_t ms) override { interval = ms; }
@@ -120,6 +124,8 @@ public:
     std::function<void(const std::string&)> onMessage;
     // Runs after an error box is recorded, while it would be open.
     std::function<void()> whileErrorOpen;
+    // Runs while a question would be open, before it is answered.
+    std::function<void(const std::string&)> whileQuestionOpen;
 
     void Message(const std::string& text) override {
         if (onMessage)
@@ -127,6 +133,8 @@ public:
         log.push_back("message: " + text);
     }
     bool Question(const std::string& text) override {
+        if (whileQuestionOpen)
+            whileQuestionOpen(text);
         bool yes = true;
         if (!answers.empty()) {
             yes = answers.front();

@@ -63,8 +63,11 @@ void ScriptRunner::Refused(const std::string& why) {
     out_ << why << std::endl;
 }
 
+// A clock the player paused is not off: the game has it on.
 void ScriptRunner::ClockOff(long long done) {
-    out_ << "clock off after " << done << " ticks" << std::endl;
+    const PacedClock& clock = form_.clock();
+    out_ << "clock " << (clock.Enabled() && clock.Paused() ? "paused" : "off") << " after " << done
+         << " ticks" << std::endl;
 }
 
 void ScriptRunner::Look(const ScriptLine& c) {
@@ -127,9 +130,11 @@ void ScriptRunner::Page(const ScriptLine&) {
     out_ << form_.screen().ActivePage() << std::endl;
 }
 
+// The interval the clock ticks at now, or would tick at once on or resumed.
 void ScriptRunner::ClockState(const ScriptLine&) {
-    out_ << "clock " << (form_.clock().Enabled() ? "on " : "off ") << form_.clock().Interval()
-         << std::endl;
+    const PacedClock& clock = form_.clock();
+    const char* state = !clock.Enabled() ? "off " : clock.Paused() ? "paused " : "on ";
+    out_ << "clock " << state << clock.RunningInterval() << std::endl;
 }
 
 namespace {

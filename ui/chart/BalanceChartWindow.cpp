@@ -38,7 +38,6 @@ public:
         return true;
     }
 
-private:
     void Open() {
         BalanceChartWindow* chart = BalanceChartOf(window_);
         if (!chart) {
@@ -49,6 +48,7 @@ private:
         ShowToolWindow(window_, chart, AreasInSight(window_));
     }
 
+private:
     QWidget* window_;
     std::function<const Ledger&()> ledger_;
     ChartFollows follow_;
@@ -107,6 +107,14 @@ void InstallBalanceChart(QWidget* window, QWidget* balanceLabel,
     balanceLabel->setCursor(Qt::PointingHandCursor);
     balanceLabel->installEventFilter(
         new BalanceClick(window, std::move(ledger), std::move(follow)));
+}
+
+void OpenBalanceChart(QWidget* window) {
+    for (QObject* child : window->children())
+        if (auto* click = dynamic_cast<BalanceClick*>(child)) {
+            click->Open();
+            return;
+        }
 }
 
 BalanceChartWindow* BalanceChartOf(QWidget* window) {

@@ -55,6 +55,10 @@ using ChartFollows = std::function<void(BalanceChartWindow*)>;
 void InstallBalanceChart(QWidget* window, QWidget* balanceLabel,
                          std::function<const Ledger&()> ledger, ChartFollows follow);
 
+// Opens the chart window as a click on the balance does; nothing before the
+// balance has been given its chart.
+void OpenBalanceChart(QWidget* window);
+
 // The chart window of a game window, or nullptr before the first click.
 BalanceChartWindow* BalanceChartOf(QWidget* window);
 

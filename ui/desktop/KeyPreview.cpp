@@ -7,8 +7,8 @@
 
 namespace rollopack::ui {
 
-KeyPreview::KeyPreview(QWidget* window, KeyUp keyUp)
-    : QObject(window), window_(window), keyUp_(std::move(keyUp)) {
+KeyPreview::KeyPreview(QWidget* window, KeyUp keyUp, Keeps keeps)
+    : QObject(window), window_(window), keyUp_(std::move(keyUp)), keeps_(std::move(keeps)) {
     qApp->installEventFilter(this);
 }
 
@@ -26,20 +26,24 @@ QWidget* KeyPreview::KeyTarget() const {
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
-        Preview(watched, static_cast<QKeyEvent*>(event));
+        return Preview(watched, static_cast<QKeyEvent*>(event));
     return false;
 }
 
-void KeyPreview::Preview(QObject* watched, QKeyEvent* key) {
+bool KeyPreview::Preview(QObject* watched, QKeyEvent* key) {
     // Each key event passes the filter once per widget it propagates to: only
-    // its first receiver counts.
+    // its first receiver counts. A box over the window takes its own keys.
     if (watched != KeyTarget())
-        return;
+        return false;
+    // Asked before the release is handled: what the key does may change what
+    // the window keeps (a page it opens).
+    const bool kept = keeps_ && keeps_(key->key(), key->modifiers());
     const auto time = static_cast<quint64>(key->timestamp());
     if (key->type() == QEvent::KeyPress)
         repeats_.Press(key->key(), time, key->isAutoRepeat());
     else if (repeats_.Release(key->key(), time, key->isAutoRepeat()))
         keyUp_(key->key(), key->modifiers());
+    return kept;
 }
 
 } // namespace rollopack::ui

@@ -14,11 +14,14 @@ namespace rollopack::ui {
 
 // The window's key preview: it sees each key release before the control that
 // has the focus, once per real press however the window system repeats it.
+// The keys the window keeps for itself never reach the control: neither their
+// press nor their release.
 class KeyPreview : public QObject {
     Q_OBJECT
 public:
     using KeyUp = std::function<void(int key, Qt::KeyboardModifiers modifiers)>;
-    KeyPreview(QWidget* window, KeyUp keyUp);
+    using Keeps = std::function<bool(int key, Qt::KeyboardModifiers modifiers)>;
+    KeyPreview(QWidget* window, KeyUp keyUp, Keeps keeps = nullptr);
     ~KeyPreview() override;
 
     // The widget a key typed now goes to first.
@@ -28,10 +31,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Preview(QObject* watched, QKeyEvent* key);
+    // True when the window keeps the key.
+    bool Preview(QObject* watched, QKeyEvent* key);
 
     QWidget* window_;
     KeyUp keyUp_;
+    Keeps keeps_;
     KeyRepeatFilter repeats_;
 };
 

@@ -6,6 +6,7 @@
 #include "display/Controls.h"
 #include "display/FoilCells.h"
 #include "display/PanelControls.h"
+#include "ui/pages/PaceStrip.h"
 #include "ui/pages/PageFurniture.h"
 
 #include <array>
@@ -434,6 +435,7 @@ PageSpec MainPage() {
         Append(spec, MachinePanel(place));
     spec.push_back(HintMemo());
     spec.push_back(NoticeLine());
+    Append(spec, PaceStrip());
     return spec;
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr Color TitleBrown = 0x712200;
 constexpr Color PanelColor = 0x150600;
+constexpr Color KeysYellow = 0xD8C070;
 
 struct MenuButton {
     ControlName name;
@@ -116,6 +117,22 @@ PageSpec TitlePage() {
     };
     for (const MenuButton& b : MenuButtons)
         spec.push_back(MenuButtonRow(b));
+    // Where a new player looks first, below the picture: the keys, and where
+    // all of them are told.
+    spec.push_back({.kind = Kind::Label,
+                    .name = "TitleKeys",
+                    .parent = "Panel37",
+                    .left = 35,
+                    .top = 606,
+                    .width = 900,
+                    .height = 18,
+                    .caption = "Keys: Space or P pauses the game, + and - change its speed, "
+                               "C the chart, L the log, R the records, F1 lists every key",
+                    .bold = true,
+                    .fontColor = KeysYellow,
+                    .color = PanelColor,
+                    .align = Align::Center,
+                    .valign = VAlign::Center});
     return spec;
 }
 

@@ -177,7 +177,7 @@ void ReplayPlayer::HandOver() {
     qApp->removeEventFilter(this);
     dialogs_.GoLive();
     ShowGame();
-    form_.clock().SetFiring(QtClock::Firing::Timer);
+    form_.timer().SetFiring(QtClock::Firing::Timer);
     if (onTakeOver_)
         onTakeOver_();
     const GameState& s = form_.engine().Context().state;

@@ -25,6 +25,8 @@
 #include "ui/records/RecordsWindow.h"
 #include "ui/widgets/ClickableWidget.h"
 #include "ui/widgets/ToolWindowPlacement.h"
+#include "ui/window/KeysHelp.h"
+#include "ui/window/PaceControl.h"
 #include "ui/window/WindowSight.h"
 
 #include <QAbstractButton>
@@ -70,6 +72,46 @@ private:
     std::function<void()> onRelease_;
 };
 
+// What a key the window answers itself does.
+enum class WindowAct { Pause, Faster, Slower, Speed, Chart, Log, Records, Keys };
+
+// Where a key of the window's works.
+enum class KeyPages { Main, TitleAndMain, All };
+
+struct WindowKeyRow {
+    int key;
+    KeyPages pages;
+    WindowAct act;
+    int32_t speed = 0; // WindowAct::Speed
+};
+
+// The keys the window answers before the focused control and the game; none of
+// them reaches the game or its recording. On the main page Space pauses rather
+// than pressing the focused button.
+constexpr WindowKeyRow WindowKeys[] = {
+    {Qt::Key_Space, KeyPages::Main, WindowAct::Pause},
+    {Qt::Key_P, KeyPages::Main, WindowAct::Pause},
+    {Qt::Key_Plus, KeyPages::Main, WindowAct::Faster},
+    // The + key without Shift.
+    {Qt::Key_Equal, KeyPages::Main, WindowAct::Faster},
+    {Qt::Key_Minus, KeyPages::Main, WindowAct::Slower},
+    {Qt::Key_1, KeyPages::Main, WindowAct::Speed, PaceSpeeds[0]},
+    {Qt::Key_2, KeyPages::Main, WindowAct::Speed, PaceSpeeds[1]},
+    {Qt::Key_3, KeyPages::Main, WindowAct::Speed, PaceSpeeds[2]},
+    {Qt::Key_4, KeyPages::Main, WindowAct::Speed, PaceSpeeds[3]},
+    {Qt::Key_C, KeyPages::Main, WindowAct::Chart},
+    {Qt::Key_L, KeyPages::Main, WindowAct::Log},
+    {Qt::Key_R, KeyPages::TitleAndMain, WindowAct::Records},
+    {Qt::Key_F1, KeyPages::All, WindowAct::Keys},
+};
+
+const WindowKeyRow* WindowKeyOf(int key) {
+    for (const WindowKeyRow& row : WindowKeys)
+        if (row.key == key)
+            return &row;
+    return nullptr;
+}
+
 } // namespace
 
 GameWindow::GameWindow(const WindowOptions& options) {
@@ -106,7 +148,13 @@ GameWindow::GameWindow(const WindowOptions& options) {
         dialogs_ = recordedDialogs_.get();
     }
     random_ = std::make_unique<Random>(options.seed);
-    clock_ = std::make_unique<QtClock>(options.firing, [this] { Timer1Timer(); });
+    timer_ = std::make_unique<QtClock>(options.firing, [this] { Timer1Timer(); });
+    clock_ = std::make_unique<PacedClock>(*timer_);
+    choicesFile_ = options.choicesFile;
+    choices_ = ReadPlayerChoices(choicesFile_);
+    clock_->SetSpeed(choices_.speed);
+    // A speed the game does not know is its own pace.
+    choices_.speed = clock_->Speed();
     engine_ = std::make_unique<Engine>(*screen_, *clock_, *dialogs_, *random_,
                                        options.appDir.toStdString());
     engine_->Context().separator = options.locale.groupSeparator().toStdString();
@@ -126,7 +174,8 @@ GameWindow::GameWindow(const WindowOptions& options) {
     connect(drag, &BackgroundDrag::systemMoveRequested, this, &GameWindow::systemMoveRequested);
     // The guard is installed last, so that it sees input before the key preview.
     keyPreview_ = new KeyPreview(
-        this, [this](int key, Qt::KeyboardModifiers modifiers) { KeyUp(key, modifiers); });
+        this, [this](int key, Qt::KeyboardModifiers modifiers) { KeyUp(key, modifiers); },
+        [this](int key, Qt::KeyboardModifiers modifiers) { return KeepsKey(key, modifiers); });
     firstInput_ =
         new FirstInputGuard(this, [this] { boundary_->Run([this] { engine_->NewGame(); }); });
 
@@ -236,6 +285,12 @@ void GameWindow::WireActions(QWidget* sheet) {
             [this](BalanceChartWindow* chart) {
                 connect(this, &GameWindow::gameChanged, chart, &BalanceChartWindow::Refresh);
             });
+    if (page == page::Main) {
+        pace_ = new PaceControl(
+            sheet, *clock_,
+            {[this] { TogglePause(); }, [this](int32_t speed) { ChooseSpeed(speed); }}, KeysText());
+        connect(this, &GameWindow::gameChanged, pace_, [this] { pace_->Show(); });
+    }
 }
 
 void GameWindow::Wire(const PlayerAction& action) {
@@ -330,25 +385,81 @@ void GameWindow::ChooseNoticesInLog(bool inLog) {
     WritePlayerChoices(choicesFile_, choices);
 }
 
-bool GameWindow::WindowKey(int key, Qt::KeyboardModifiers modifiers) {
-    const bool onMain = screen_->ActivePage() == std::string(page::Main);
-    if (key == Qt::Key_L && modifiers == Qt::NoModifier && onMain) {
-        OpenMessageLog();
-        return true;
-    }
-    // R opens the records where a game is chosen or played.
-    const bool onTitle = screen_->ActivePage() == std::string(page::Title);
-    if (key == Qt::Key_R && (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier &&
-        (onTitle || onMain)) {
-        OpenRecords();
+bool GameWindow::OnMainPage() const {
+    const QWidget* current = pageControl_->currentWidget();
+    return current && current->objectName() == QLatin1String(page::Main.c_str());
+}
+
+bool GameWindow::KeepsKey(int key, Qt::KeyboardModifiers modifiers) const {
+    constexpr Qt::KeyboardModifiers Held = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const WindowKeyRow* row = WindowKeyOf(key);
+    if (!row || (modifiers & Held) != Qt::NoModifier)
+        return false;
+    switch (row->pages) {
+    case KeyPages::Main:
+        return OnMainPage();
+    case KeyPages::TitleAndMain:
+        return OnMainPage() || screen_->ActivePage() == std::string(page::Title);
+    case KeyPages::All:
         return true;
     }
     return false;
 }
 
-void GameWindow::KeyUp(int key, Qt::KeyboardModifiers modifiers) {
-    if (WindowKey(key, modifiers))
+void GameWindow::WindowKey(int key) {
+    const WindowKeyRow* row = WindowKeyOf(key);
+    if (!row)
         return;
+    switch (row->act) {
+    case WindowAct::Pause:
+        return TogglePause();
+    case WindowAct::Faster:
+        clock_->Faster();
+        return PaceChanged();
+    case WindowAct::Slower:
+        clock_->Slower();
+        return PaceChanged();
+    case WindowAct::Speed:
+        return ChooseSpeed(row->speed);
+    case WindowAct::Chart:
+        return OpenBalanceChart(this);
+    case WindowAct::Log:
+        return OpenMessageLog();
+    case WindowAct::Records:
+        return OpenRecords();
+    case WindowAct::Keys:
+        return ToggleKeysWindow(this, AreasInSight(this));
+    }
+}
+
+void GameWindow::TogglePause() {
+    clock_->SetPaused(!clock_->Paused());
+    PaceChanged();
+}
+
+void GameWindow::ChooseSpeed(int32_t speed) {
+    clock_->SetSpeed(speed);
+    PaceChanged();
+}
+
+void GameWindow::PaceChanged() {
+    if (pace_)
+        pace_->Show();
+    if (clock_->Speed() == choices_.speed)
+        return;
+    choices_.speed = clock_->Speed();
+    if (choicesFile_.isEmpty())
+        return;
+    // The file as it is now, so that a choice written meanwhile is kept. One
+    // that cannot be written lasts for this run.
+    PlayerChoices kept = ReadPlayerChoices(choicesFile_);
+    kept.speed = choices_.speed;
+    WritePlayerChoices(choicesFile_, kept);
+}
+
+void GameWindow::KeyUp(int key, Qt::KeyboardModifiers modifiers) {
+    if (KeepsKey(key, modifiers))
+        return WindowKey(key);
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
     const bool alt = modifiers.testFlag(Qt::AltModifier);

@@ -4,6 +4,8 @@
 #include "core/GameWon.h"
 #include "core/Random.h"
 #include "game/Engine.h"
+#include "game/Pace.h"
+#include "ui/desktop/PlayerChoices.h"
 #include "ui/ports/QtClock.h"
 #include "ui/ports/QtScreen.h"
 
@@ -37,6 +39,7 @@ class FirstInputGuard;
 class KeyPreview;
 class LazyPages;
 class MessageLogWindow;
+class PaceControl;
 
 struct WindowOptions {
     QString appDir;    // the program folder
@@ -52,8 +55,8 @@ struct WindowOptions {
     // The player's records, each with its game's recording when there is one;
     // nullptr: no records (a watched replay).
     std::shared_ptr<replay::RecordBook> records;
-    // The player's choices file (PlayerChoicesFile); empty: none is read or
-    // written (the script driver, the tests).
+    // The player's choices file: read when the window opens, written when the
+    // player changes a choice; empty: the defaults, kept for this run only.
     QString choicesFile;
 };
 
@@ -71,7 +74,10 @@ public:
 
     Engine& engine() { return *engine_; }
     QtScreen& screen() { return *screen_; }
-    QtClock& clock() { return *clock_; }
+    // The game's clock with the player's pace over it; the timer below it.
+    PacedClock& clock() { return *clock_; }
+    QtClock& timer() { return *timer_; }
+    const PlayerChoices& choices() const { return choices_; }
     QStackedWidget* pageControl() const { return pageControl_; }
     // What a player could press now.
     const replay::PlayerSight& sight() const { return *sight_; }
@@ -98,6 +104,11 @@ public:
     // The clock's tick. No tick runs inside another, nor while a tick's box is open.
     void Timer1Timer();
 
+    // The player's pace, by the pace strip or the keys: never the game's, never
+    // recorded. The speed is kept in the player's choices.
+    void TogglePause();
+    void ChooseSpeed(int32_t speed);
+
 signals:
     // Dragging a page's background asks the window system to move the window.
     void systemMoveRequested();
@@ -116,10 +127,15 @@ private:
     void WireCheckBoxes(QWidget* sheet);
     void PlaceOnDesktop();
     void KeyUp(int key, Qt::KeyboardModifiers modifiers);
-    // A key of the window's own (never the engine's, never recorded): true when taken.
-    bool WindowKey(int key, Qt::KeyboardModifiers modifiers);
     // The player's choice from the log's window: the game follows it, and it lasts.
     void ChooseNoticesInLog(bool inLog);
+    // The keys the window answers itself, before the focused control and the
+    // game: which it takes now, and what one does.
+    bool KeepsKey(int key, Qt::KeyboardModifiers modifiers) const;
+    void WindowKey(int key);
+    bool OnMainPage() const;
+    // The pace strip says the pace; a changed speed is kept.
+    void PaceChanged();
     // An event at the game's boundary; then whatever shows the game outside the
     // pages hears of it.
     void Pass(const PlayerEvent& event);
@@ -137,7 +153,8 @@ private:
     Dialogs* dialogs_ = nullptr;
     std::unique_ptr<Random> random_;
     std::unique_ptr<QtScreen> screen_;
-    std::unique_ptr<QtClock> clock_;
+    std::unique_ptr<QtClock> timer_;
+    std::unique_ptr<PacedClock> clock_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Boundary> boundary_;
     KeyPreview* keyPreview_ = nullptr;
@@ -147,8 +164,10 @@ private:
     std::shared_ptr<replay::MirroredRecording> mirror_;
     std::optional<GameWon> won_;
     int passing_ = 0; // events passing now, one inside another's box
-    QString choicesFile_;
     MessageLogWindow* messageLog_ = nullptr;
+    PaceControl* pace_ = nullptr;
+    QString choicesFile_;
+    PlayerChoices choices_;
 };
 
 } // namespace rollopack::ui

@@ -12,7 +12,7 @@ std::optional<std::string> WindowTarget::Press(const replay::ScriptLine& line) {
 }
 
 bool WindowTarget::ClockOn() const {
-    return form_.clock().Enabled();
+    return form_.clock().Running();
 }
 
 void WindowTarget::FireClock() {
