@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QStandardPaths>
 
 #include <cstring>
 #include <ostream>
@@ -65,6 +66,19 @@ QIcon BuiltInIcon() {
     return icon;
 }
 
+// The game's icon: an icon theme's where the game's icon is installed (an
+// icon theme may draw its own), else the one built in. A name looked up in
+// the themes is searched for through every installed theme; where the game is
+// not installed, that search finds nothing and costs the start its time.
+QIcon GameIcon() {
+    const QString installed =
+        QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                               QStringLiteral("icons/hicolor/48x48/apps/rollopack.png"));
+    if (installed.isEmpty())
+        return BuiltInIcon();
+    return QIcon::fromTheme(QStringLiteral("rollopack"), BuiltInIcon());
+}
+
 } // namespace
 
 std::optional<int> AnswerInfoOption(int argc, char* argv[], std::ostream& out) {
@@ -118,7 +132,7 @@ void SetDesktopIdentity() {
     // entry's StartupWMClass names it.
     QCoreApplication::setApplicationName(QStringLiteral("rollopack"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.rollopack.Rollopack"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("rollopack"), BuiltInIcon()));
+    QApplication::setWindowIcon(GameIcon());
 }
 
 } // namespace rollopack::ui
