@@ -56,9 +56,12 @@ std::optional<std::size_t> SpeedNamed(const std::string& name) {
 }
 
 // The icon's bitmaps built into the game program (hicolor layout under :/icon).
+// Each size is decoded and handed to the X server as the window opens: the
+// 256-pixel one would cost more memory at start than all the others together,
+// for a size only the installed icon (the desktop entry's) is shown at.
 QIcon BuiltInIcon() {
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 22, 24, 32, 48, 64, 128}) {
         const QString file = QStringLiteral(":/icon/%1x%1/apps/rollopack.png").arg(size);
         if (QFile::exists(file))
             icon.addFile(file, QSize(size, size));

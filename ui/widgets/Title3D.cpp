@@ -75,19 +75,25 @@ void Title3D::changeEvent(QEvent* event) {
 
 void Title3D::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    // The scale of what is painted on: the screen's, or a picture's the widget
-    // is rendered into.
+    // At the scale of what is painted on: the screen's, or a picture's the
+    // widget is rendered into.
     const qreal ratio = p.device()->devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (picture_.isNull() || picture_.size() != pixels || picture_.devicePixelRatio() != ratio) {
-        picture_ = QPixmap(pixels);
+    if (picture_.isNull() || picture_.devicePixelRatio() != ratio || pictureFor_ != size()) {
+        // Only what the letters cover is kept: face, extrusion and outline.
+        const QRectF face = FrontFace().boundingRect();
+        pictureRect_ =
+            face.united(face.translated(depth_, depth_)).adjusted(-1, -1, 1, 1).toAlignedRect() &
+            rect();
+        pictureFor_ = size();
+        picture_ = QPixmap((QSizeF(pictureRect_.size().expandedTo(QSize(1, 1))) * ratio).toSize());
         picture_.setDevicePixelRatio(ratio);
         picture_.fill(Qt::transparent);
         QPainter letters(&picture_);
+        letters.translate(-pictureRect_.topLeft());
         DrawLetters(letters);
         ++letterDraws_;
     }
-    p.drawPixmap(0, 0, picture_);
+    p.drawPixmap(pictureRect_.topLeft(), picture_);
 }
 
 void Title3D::DrawLetters(QPainter& p) const {

@@ -50,6 +50,8 @@ private:
     void Changed();
 
     QPixmap picture_;
+    QRect pictureRect_; // where the picture goes
+    QSize pictureFor_;  // the widget's size it was drawn for
     int letterDraws_ = 0;
 
     QString text_;
