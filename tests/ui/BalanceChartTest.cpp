@@ -435,7 +435,7 @@ INSTANTIATE_TEST_SUITE_P(
         // No room for it whole: narrower beside the order board...
         Fit{"Small800x600", QRect(0, 0, 800, 600), QPoint(0, 0), QRect(176, 106, 616, 494)},
         // ...or lower above it.
-        Fit{"Tiny640x480", QRect(0, 0, 640, 480), QPoint(0, 0), QRect(0, 2, 632, 350)}),
+        Fit{"Tiny640x480", QRect(0, 0, 640, 480), QPoint(0, 0), QRect(0, 0, 640, 352)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ToolWindowFit, WithNoClearPlaceEvenAtItsLeastIsItsLeastAtTheBottomLeft) {

@@ -32,10 +32,6 @@ QPoint BottomLeft(const QRect& screen, const QSize& tool) {
     return {screen.left(), std::max(screen.top(), screen.bottom() + 1 - tool.height())};
 }
 
-} // namespace
-
-namespace {
-
 // A place of this size clear of keepClear: beside the game window (right, then
 // left, then below, then above), else over it from the screen's bottom left up.
 std::optional<QPoint> ClearPlace(const QRect& screen, const QRect& game, const QSize& tool,
@@ -56,6 +52,7 @@ std::optional<QPoint> ClearPlace(const QRect& screen, const QRect& game, const Q
         if (screen.contains(place) && Free(place, keepClear))
             return at;
     }
+    // Over the game, clear of what must stay in sight: from the bottom left up.
     if (tool.height() > screen.height())
         return std::nullopt;
     const QPoint corner = BottomLeft(screen, tool);
@@ -77,12 +74,14 @@ QRect FitToolWindow(const QRect& screen, const QRect& game, const QSize& tool, c
                     const std::vector<QRect>& keepClear) {
     if (const auto at = ClearPlace(screen, game, tool, keepClear))
         return QRect(*at, tool);
-    const QSize smallest = least.boundedTo(tool);
+    // No bigger than the screen, whose room is all a size could use.
+    const QSize biggest = tool.boundedTo(screen.size());
+    const QSize smallest = least.boundedTo(biggest).expandedTo(QSize(1, 1));
     // The sizes between, in steps, the biggest first; of two alike, the one
     // nearer the window's own shape.
     std::vector<QSize> sizes;
-    for (int w = tool.width();; w = std::max(smallest.width(), w - Step)) {
-        for (int h = tool.height();; h = std::max(smallest.height(), h - Step)) {
+    for (int w = biggest.width();; w = std::max(smallest.width(), w - Step)) {
+        for (int h = biggest.height();; h = std::max(smallest.height(), h - Step)) {
             if (QSize(w, h) != tool)
                 sizes.emplace_back(w, h);
             if (h == smallest.height())
