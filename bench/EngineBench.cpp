@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's costs over a screen that keeps nothing, each beside a yardstick:
 // a tick with eight running machines beside one of an empty workshop, a day end
-// with 99 late orders beside one with none, SAVE with a full history beside SAVE
-// with none; and a million ticks without a window. Every benchmark checks that
-// the work it names was done, and fails when it was not.
+// with 99 late orders beside one with none, SAVE with a 1000-day history beside
+// SAVE with a day's (the same two files written); and a million ticks without
+// a window. Every benchmark checks that the work it names was done, and fails
+// when it was not.
 #include "bench/NullScreen.h"
 #include "core/Catalogs.h"
 #include "core/HistoryFile.h"
@@ -80,36 +81,40 @@ struct Game {
         }
     }
 
-    // `late` orders in stock, every one past its deadline, and the next tick ends
-    // the day: it is the tick that takes DayTick past TicksPerDay. The same day
-    // each time, one on which no rent, restock or promotion falls, so that only
-    // the deadlines differ from the yardstick's day end.
-    void DayEndsNext(int32_t late) {
+    // `late` orders in stock, every one past its deadline, and every tick ends a
+    // day: it takes DayTick past TicksPerDay 0. No rent, restock or promotion
+    // falls on any of those days, so that only the deadlines differ from the
+    // yardstick's day end; the balance stays clear of a goal and of bankruptcy
+    // for DaysPerRun days of penalties.
+    void DaysEndNext(int32_t late) {
         GameState& s = State();
-        s.Saldo = 50000; // neither a goal nor bankruptcy ends the tick
+        s.Saldo = 50000;
         s.Day = 2;
-        s.TicksPerDay = 20;
-        s.DayTick = s.TicksPerDay;
+        s.House = 0;
+        s.ShopRestockDays = 0;
+        s.PromoDays = 0;
+        s.TicksPerDay = 0;
+        s.DayTick = 0;
         s.StockCount = late;
         for (int i = 1; i <= late; ++i)
-            s.Stock[i] = {100, 1, -3, 500, 1};
+            s.Stock[i] = {100, 1, -3, 5, 1};
         dialogs.log.clear();
     }
 
-    // Whether the day after DayEndsNext(late) came, every deadline one day
-    // nearer and each late order charged.
-    bool DayEnded(int32_t late) {
+    // Whether `days` days came after DaysEndNext(late), every deadline that many
+    // days nearer and each late order charged on each.
+    bool DaysEnded(int32_t late, int32_t days) {
         const GameState& s = State();
-        if (s.Day != 3 || s.DayTick != 0)
+        if (s.Day != 2 + days || s.DayTick != 0)
             return false;
         for (int i = 1; i <= late; ++i)
-            if (s.Stock[i].Days != -4)
+            if (s.Stock[i].Days != -3 - days)
                 return false;
         const auto penalties =
             std::count_if(dialogs.log.begin(), dialogs.log.end(), [](const std::string& line) {
                 return line.find("is over time") != std::string::npos;
             });
-        return penalties == late;
+        return penalties == int64_t{late} * days;
     }
 
     // A thousand days end, one a tick: the most days the history keeps.
@@ -161,19 +166,29 @@ void TickEightRunningMachines(benchmark::State& state) {
 }
 BENCHMARK(TickEightRunningMachines);
 
-// Day ends with `late` late orders in stock.
+// Day ends with `late` late orders in stock, one a tick. The game is set back
+// and checked once in DaysPerRun days, so that the figure is the day end's and
+// not the benchmark's own pause and resume (a microsecond or more each).
+constexpr int32_t DaysPerRun = 256;
+
 void DayEnd(benchmark::State& state, int32_t late) {
     Game game;
-    game.DayEndsNext(late);
+    game.DaysEndNext(late);
+    int32_t days = 0;
     for (auto _ : state) {
         game.engine.Tick();
+        if (++days < DaysPerRun)
+            continue;
         state.PauseTiming();
-        const bool ended = game.DayEnded(late);
-        game.DayEndsNext(late);
+        const bool ended = game.DaysEnded(late, days);
+        game.DaysEndNext(late);
+        days = 0;
         state.ResumeTiming();
-        if (!Require(state, ended, "the day did not end with its deadlines counted down"))
-            break;
+        if (!Require(state, ended, "the days did not end with their deadlines counted down"))
+            return;
     }
+    Require(state, game.DaysEnded(late, days),
+            "the days did not end with their deadlines counted down");
 }
 
 void DayEndNoOrders(benchmark::State& state) {
@@ -187,14 +202,22 @@ void DayEndWith99LateOrders(benchmark::State& state) {
 BENCHMARK(DayEndWith99LateOrders);
 
 // SAVE of eight running machines on day 1000, with the history of the thousand
-// days before or with none. Each SAVE must replace the save file, and the
-// history file when there is one.
-void Save(benchmark::State& state, bool withHistory) {
+// days before or of the last day only: both write the save file and the history
+// file, and each SAVE must replace both.
+void Save(benchmark::State& state, bool thousandDays) {
     Game game;
     game.ThousandDays();
     game.EightRunning();
-    if (!withHistory)
-        game.engine.Context().ledger.Begin(game.State().Day, game.State().Saldo);
+    const GameState& s = game.State();
+    if (!thousandDays) {
+        Ledger& ledger = game.engine.Context().ledger;
+        ledger.Begin(s.Day - 1, s.Saldo);
+        ledger.EndDay(s.Saldo, s.Day);
+    }
+    const std::size_t kept = thousandDays ? Ledger::MaxDays : 1;
+    if (!Require(state, game.engine.Context().ledger.Days().size() == kept,
+                 "the history is not what the figure names"))
+        return;
     ino_t save = 0;
     ino_t history = 0;
     for (auto _ : state) {
@@ -203,13 +226,12 @@ void Save(benchmark::State& state, bool withHistory) {
         const ino_t newSave = FileId(game.SavePath());
         const ino_t newHistory = FileId(game.HistoryPath());
         const bool wrote =
-            newSave != 0 && newSave != save &&
-            (withHistory ? newHistory != 0 && newHistory != history : newHistory == 0);
+            newSave != 0 && newSave != save && newHistory != 0 && newHistory != history;
         save = newSave;
         history = newHistory;
         game.dialogs.log.clear();
         state.ResumeTiming();
-        if (!Require(state, wrote, "SAVE did not write its files"))
+        if (!Require(state, wrote, "SAVE did not write its two files"))
             return;
     }
     // The files read back: LOAD takes the whole history back only when it belongs
@@ -221,15 +243,14 @@ void Save(benchmark::State& state, bool withHistory) {
         Require(state, false, "LOAD refused what SAVE wrote");
         return;
     }
-    const std::size_t days = game.engine.Context().ledger.Days().size();
-    Require(state, days == (withHistory ? Ledger::MaxDays : 0),
+    Require(state, game.engine.Context().ledger.Days().size() == kept,
             "LOAD did not find the history SAVE wrote");
 }
 
-void SaveEmptyHistory(benchmark::State& state) {
+void SaveOneDayHistory(benchmark::State& state) {
     Save(state, false);
 }
-BENCHMARK(SaveEmptyHistory)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveOneDayHistory)->Unit(benchmark::kMicrosecond);
 
 void SaveFullHistory(benchmark::State& state) {
     Save(state, true);

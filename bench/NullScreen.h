@@ -31,6 +31,7 @@ public:
     void SetAnimationActive(ControlName, bool) override { ++writes; }
     void ClearList(ControlName) override { ++writes; }
     void AddListLine(ControlName, const std::string&) override { ++writes; }
+    void SetListHints(ControlName, const std::vector<std::string>&) override { ++writes; }
     std::optional<std::string> SelectedListLine(ControlName) const override { return std::nullopt; }
     void SetMemoLines(ControlName, const std::vector<std::string>&) override { ++writes; }
     bool IsChecked(ControlName) const override { return false; }

@@ -35,8 +35,8 @@ figures=(
     "TickEightRunningMachines|one tick, eight running machines|TickEmptyWorkshop"
     "DayEndNoOrders|day end, no orders|"
     "DayEndWith99LateOrders|day end, 99 late orders|DayEndNoOrders"
-    "SaveEmptyHistory|SAVE, no history|"
-    "SaveFullHistory|SAVE, 1000-day history|SaveEmptyHistory"
+    "SaveOneDayHistory|SAVE, 1-day history|"
+    "SaveFullHistory|SAVE, 1000-day history|SaveOneDayHistory"
     "MillionTicks/iterations:1|a million headless ticks|"
     "ChartFlat1000Days|chart, 1000 flat days|"
     "ChartUpAndDown1000Days|chart, 1000 up-and-down days|ChartFlat1000Days"
@@ -211,3 +211,8 @@ printf '%-40s %14s %8s\n' "long game, driver, processor time" "$driver_cpu s" ""
 printf '%-40s %14s %8s\n' "long game, --continue, processor time" "$continue_cpu s" "$(ratio "$continue_cpu" "$driver_cpu")"
 printf '%-40s %14s %8s\n' "peak memory, driver on the long game" "$(mib "$driver_kib")" ""
 printf '%-40s %14s %8s\n' "peak memory, --continue of the long game" "$(mib "$continue_kib")" "$(ratio "$continue_kib" "$driver_kib")"
+# The first paint on X as a player sees it, where an X server and openbox can
+# be started here.
+if command -v Xvfb >/dev/null && command -v openbox >/dev/null; then
+    "$(dirname "$0")/first-paint-x.sh" "$build"
+fi

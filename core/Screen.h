@@ -38,6 +38,9 @@ public:
     virtual void ClearList(ControlName control) = 0;
     virtual void AddListLine(ControlName control, const std::string& line) = 0;
     virtual std::optional<std::string> SelectedListLine(ControlName control) const = 0;
+    // The hint of each list line, the first (in the list's order) first; a line
+    // beyond them has none. Kept for lines added later, until the next call.
+    virtual void SetListHints(ControlName control, const std::vector<std::string>& hints) = 0;
 
     virtual void SetMemoLines(ControlName control, const std::vector<std::string>& lines) = 0;
     virtual bool IsChecked(ControlName control) const = 0;

@@ -7,6 +7,7 @@
 #include "display/Pictures.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace rollopack::display {
 
@@ -47,6 +48,38 @@ std::optional<int32_t> StockEntryOfLine(const std::string& line) {
     return (line[0] - '0') * 10 + (line[1] - '0');
 }
 
+std::string StockHint(const GameContext& game, int32_t k) {
+    const Order& entry = game.state.Stock[k];
+    std::string deadline;
+    if (entry.Days > 1)
+        deadline = std::to_string(entry.Days) + " days left";
+    else if (entry.Days == 1)
+        deadline = "1 day left";
+    else if (entry.Days == 0)
+        deadline = "due today";
+    else
+        // A fifth of the price each day, as the day's end charges it.
+        deadline = "over time by " + std::to_string(-int64_t{entry.Days}) +
+                   (entry.Days == -1 ? " day" : " days") + ", $" + game.Amount(entry.Price / 5, 0) +
+                   " a day";
+    return std::to_string(entry.Qty) + " " + game.catalog.At(entry.Item).Plural + ": " + deadline +
+           ", pays $" + game.Amount(entry.Price, 0) + ", foil " + FoilName(entry.Foil);
+}
+
+void ShowStockHints(GameContext& game) {
+    const int32_t count = std::clamp(game.state.StockCount, 0, MaxStock);
+    std::vector<std::string> hints;
+    hints.reserve(static_cast<std::size_t>(count));
+    for (int32_t k = 1; k <= count; ++k)
+        hints.push_back(StockHint(game, k));
+    game.screen.SetListHints(control::StockList, hints);
+}
+
+void AddStockLine(GameContext& game, int32_t k) {
+    game.screen.AddListLine(control::StockList, StockLine(game, k));
+    ShowStockHints(game);
+}
+
 void RebuildStockList(GameContext& game) {
     GameState& s = game.state;
     game.screen.ClearList(control::StockList);
@@ -57,6 +90,7 @@ void RebuildStockList(GameContext& game) {
         total += s.Stock[k].Qty;
     }
     s.StockTotal = Clamp32(total);
+    ShowStockHints(game);
 }
 
 void ResetSelectedEntry(GameContext& game) {

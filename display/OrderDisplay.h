@@ -17,6 +17,14 @@ void ShowOrders(GameContext& game);
 std::string StockLine(const GameContext& game, int32_t k);
 // The entry number a stock line begins with, "01" to "99"; empty for any other line.
 std::optional<int32_t> StockEntryOfLine(const std::string& line);
+// What the player needs to plan entry k, as its line's hint: "500 teddy bears:
+// 12 days left, pays $1,000, foil F400".
+std::string StockHint(const GameContext& game, int32_t k);
+// Every stock line's hint, from the entries: after each change of the list or
+// of the deadlines.
+void ShowStockHints(GameContext& game);
+// Adds entry k's line to the list box, with the hints.
+void AddStockLine(GameContext& game, int32_t k);
 // The list box from the stock entries; recomputes StockTotal.
 void RebuildStockList(GameContext& game);
 // No entry selected: Image48 "60.jpg", Label190 "-".

@@ -3,6 +3,7 @@
 #include "core/SafeInt.h"
 #include "display/Controls.h"
 #include "display/Notices.h"
+#include "display/OrderDisplay.h"
 #include "display/Pages.h"
 #include "display/StatusDisplay.h"
 #include "game/Engine.h"
@@ -60,6 +61,9 @@ void EndDay(GameContext& game) {
             shops::NewFoilPromo(game);
     }
     CountDownDeadlines(game);
+    // The lines' hints tell the deadlines as they are now.
+    if (s.StockCount > 0)
+        display::ShowStockHints(game);
 }
 
 void GoalReached(GameContext& game, const GoalRow& goal) {

@@ -169,7 +169,7 @@ bool ItemTakeBack(GameContext& game, int32_t place) {
     slot.JobItem = 0;
 
     if (listHasRoom)
-        game.screen.AddListLine(control::StockList, display::StockLine(game, k));
+        display::AddStockLine(game, k);
     display::ShowYourFoil(game);
     display::DeleteItemVisual(game, place);
     return listHasRoom;

@@ -76,7 +76,7 @@ void Accept(GameContext& game) {
     const int32_t k = s.StockCount;
     s.StockTotal = AddClamped(s.StockTotal, order.Qty);
     s.Stock[k] = order;
-    game.screen.AddListLine(control::StockList, display::StockLine(game, k));
+    display::AddStockLine(game, k);
     // The standing offer is never used up, and the board already shows it.
     if (idle)
         return;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "orders/StockList.h"
+#include "display/Controls.h"
 #include "display/OrderDisplay.h"
 #include "display/Pictures.h"
 #include "tests/support/EngineFixture.h"
@@ -26,7 +27,67 @@ protected:
         screen.Select("ListBox1", n);
         orders::StockListMouseUp(game);
     }
+
+    // One hint for each line, in the list's order, each told from its entry.
+    void ExpectHintsFollowTheEntries(const char* after) {
+        const FakeControl& list = screen["ListBox1"];
+        ASSERT_EQ(list.lines.size(), static_cast<std::size_t>(S().StockCount)) << after;
+        ASSERT_EQ(list.lineHints.size(), list.lines.size()) << after;
+        for (int32_t k = 1; k <= S().StockCount; ++k) {
+            const auto i = static_cast<std::size_t>(k - 1);
+            EXPECT_EQ(list.lines[i], display::StockLine(game, k)) << after;
+            EXPECT_EQ(list.lineHints[i], display::StockHint(game, k)) << after;
+        }
+    }
 };
+
+TEST_F(StockListTest, HintTellsTheEntryItsDeadlineItsPayAndItsFoil) {
+    const struct {
+        Order entry;
+        const char* hint;
+    } cases[] = {
+        {{500, 3, 12, 1000, 3}, "500 radio control cars: 12 days left, pays $1,000, foil F400"},
+        {{1500, 1, 1, 100, 1}, "1500 soap bars: 1 day left, pays $100, foil F200"},
+        {{50, 2, 0, 250000, 8}, "50 cookie boxs: due today, pays $250,000, foil F1200"},
+        {{10, 5, -1, 500, 4},
+         "10 garden chairs: over time by 1 day, $100 a day, pays $500, foil F500"},
+        {{10, 5, -3, 12, 4},
+         "10 garden chairs: over time by 3 days, $2 a day, pays $12, foil F500"},
+        // An item and a foil the catalogues lack.
+        {{7, 0, 5, 10, 0}, "7 : 5 days left, pays $10, foil "},
+    };
+    for (const auto& c : cases) {
+        S().Stock[4] = c.entry;
+        EXPECT_EQ(display::StockHint(game, 4), c.hint);
+    }
+    game.separator = ".";
+    S().Stock[4] = {500, 3, 12, 1000, 3};
+    EXPECT_EQ(display::StockHint(game, 4),
+              "500 radio control cars: 12 days left, pays $1.000, foil F400");
+}
+
+TEST_F(StockListTest, TheLinesHintsFollowTheEntriesThroughEveryChange) {
+    MakeStock(12);
+    display::RebuildStockList(game);
+    ExpectHintsFollowTheEntries("a rebuild");
+
+    S().House = 6;
+    S().OfferCursor = 0;
+    Act(control::AcceptButton);
+    ASSERT_EQ(S().StockCount, 13);
+    ExpectHintsFollowTheEntries("an accept");
+
+    const std::string before = screen["ListBox1"].lineHints.front();
+    S().DayTick = S().TicksPerDay;
+    engine.Tick();
+    ASSERT_EQ(S().Stock[1].Days, 9);
+    EXPECT_NE(screen["ListBox1"].lineHints.front(), before);
+    ExpectHintsFollowTheEntries("a day's end");
+
+    MakeStock(0);
+    display::RebuildStockList(game);
+    EXPECT_TRUE(screen["ListBox1"].lineHints.empty());
+}
 
 TEST_F(StockListTest, LineIsTwoDigitsQuantityWithoutGroupingAndPlural) {
     const struct {

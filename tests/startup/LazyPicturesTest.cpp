@@ -112,6 +112,8 @@ TEST_F(LazyPicturesTest, KeptWritesArriveInTheirOrderWhenThePageIsBuilt) {
     screen.ClearList(control::StockList);
     screen.AddListLine(control::StockList, "gone");
     screen.ClearList(control::StockList);
+    // The hints hold for the lines that come after them.
+    screen.SetListHints(control::StockList, {"hint of a", "hint of b"});
     screen.AddListLine(control::StockList, "b");
     screen.AddListLine(control::StockList, "a");
     screen.SetVisible(PanelOf(1).Panel, true);
@@ -126,6 +128,8 @@ TEST_F(LazyPicturesTest, KeptWritesArriveInTheirOrderWhenThePageIsBuilt) {
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("a"));
     EXPECT_EQ(list->item(1)->text(), QStringLiteral("b"));
+    EXPECT_EQ(list->item(0)->toolTip(), QStringLiteral("hint of a"));
+    EXPECT_EQ(list->item(1)->toolTip(), QStringLiteral("hint of b"));
     EXPECT_FALSE(screen.Find("Panel29")->isHidden());
 }
 
@@ -165,6 +169,7 @@ const std::vector<ScreenWrite>& ScreenWrites() {
         {"active", [](QtScreen& s, ControlName c) { s.SetAnimationActive(c, true); }},
         {"list cleared", [](QtScreen& s, ControlName c) { s.ClearList(c); }},
         {"list line", [](QtScreen& s, ControlName c) { s.AddListLine(c, "a line"); }},
+        {"list hints", [](QtScreen& s, ControlName c) { s.SetListHints(c, {"a line's hint"}); }},
         {"memo lines",
          [](QtScreen& s, ControlName c) {
              s.SetMemoLines(c, {"one", "two"});

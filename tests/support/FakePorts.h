@@ -31,6 +31,7 @@ struct FakeControl {
     bool animationActive = false;
     std::vector<std::string> lines;      // list box (sorted) or memo lines
     std::optional<std::size_t> selected; // list box line, 0-based
+    std::vector<std::string> lineHints;  // list box: the hint of each line, in order
     bool checked = false;
 };
 
@@ -80,6 +81,9 @@ public:
         if (it == controls.end() || !it->second.selected)
             return std::nullopt;
         return it->second.lines.at(*it->second.selected);
+    }
+    void SetListHints(ControlName c, const std::vector<std::string>& hints) override {
+        controls[c].lineHints = hints;
     }
     // Selects line n (from 1), or no line for 0.
     void Select(const std::string& c, std::size_t n) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace rollopack::ui::test {
 namespace {
 
@@ -71,6 +73,42 @@ TEST_F(Title3DTest, RightAlignedBlockEndsAtTheRightEdge) {
     ASSERT_FALSE(far.isNull());
     // Only the letter's own side bearing separates it from the edge.
     EXPECT_GT(far.right(), img.width() - 16);
+}
+
+// Painted again and again, the letters are drawn once; each change of their
+// look or size draws them again, and shows.
+TEST_F(Title3DTest, DrawsItsLettersOnceForEachLookAndSize) {
+    title.setDepth(10);
+    const QImage first = Render(title);
+    EXPECT_EQ(Render(title), first);
+    EXPECT_EQ(Render(title), first);
+    EXPECT_EQ(title.letterDraws(), 1);
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"text", [&] { title.setText(QStringLiteral("II")); }},
+        {"text colour", [&] { title.setTextColor(Outline); }},
+        {"near colour", [&] { title.setNearColor(Far); }},
+        {"far colour", [&] { title.setFarColor(Near); }},
+        {"depth", [&] { title.setDepth(4); }},
+        {"outline", [&] { title.setOutlineColor(Front); }},
+        {"alignment", [&] { title.setAlignment(Qt::AlignRight | Qt::AlignBottom); }},
+        {"font", [&] { title.setFont(CrispFont(40, true)); }},
+        {"size", [&] { title.resize(260, 140); }},
+    };
+    int draws = 1;
+    QImage before = first;
+    for (const auto& c : changes) {
+        c.make();
+        const QImage after = Render(title);
+        EXPECT_EQ(title.letterDraws(), ++draws) << c.change;
+        EXPECT_NE(after, before) << c.change;
+        EXPECT_EQ(Render(title), after) << c.change;
+        EXPECT_EQ(title.letterDraws(), draws) << c.change;
+        before = after;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "display/OrderDisplay.h"
 #include "display/PanelControls.h"
 #include "orders/PublicityOptions.h"
 #include "tests/support/WindowFixture.h"
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <optional>
 #include <stdexcept>
@@ -118,6 +120,36 @@ TEST_F(WindowTest, AMouseReleaseOverTheStockListShowsTheSelectedEntry) {
     ClickAt(list->viewport()->mapTo(form.get(), second.center()));
     EXPECT_EQ(Control<PictureBox>("Image48")->source().toStdString().rfind("item/", 0), 0u);
     EXPECT_NE(Control<QLabel>("Label190")->text(), QStringLiteral("-"));
+}
+
+// What a stock line's entry is, its deadline, pay and foil: its hint where the
+// player points, from the entries, and told again as the days go by.
+TEST_F(WindowTest, AStockLinesHintTellsItsDeadlinePayAndFoil) {
+    Click("ColorButton49");
+    Click("ColorButton5"); // level 1 brings a stock list
+    QListWidget* list = Control<QListWidget>("ListBox1");
+    ASSERT_EQ(list->count(), S().StockCount);
+    ASSERT_GT(list->count(), 1);
+    const auto expectHints = [&](const char* when) {
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_EQ(list->item(i)->toolTip().toStdString(),
+                      display::StockHint(form->engine().Context(), i + 1))
+                << when << ", line " << i + 1;
+    };
+    expectHints("at the start");
+    EXPECT_NE(list->item(0)->toolTip().indexOf(QStringLiteral(" days left, pays $")), -1);
+
+    const QRect second = list->visualItemRect(list->item(1));
+    QHelpEvent help(QEvent::ToolTip, second.center(),
+                    list->viewport()->mapToGlobal(second.center()));
+    QApplication::sendEvent(list->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), list->item(1)->toolTip());
+
+    const int32_t days = S().Stock[1].Days;
+    S().DayTick = S().TicksPerDay;
+    form->engine().Tick();
+    ASSERT_EQ(S().Stock[1].Days, days - 1);
+    expectHints("a day later");
 }
 
 TEST_F(WindowTest, ExitClosesTheWindow) {

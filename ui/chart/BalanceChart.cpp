@@ -175,6 +175,53 @@ std::vector<LegendEntry> Legend(int width, int top) {
     return legend;
 }
 
+// Each cut bar's figure in a box right of the bar, else left of it, at the
+// edge the bar is cut at. In a long game cut bars stand close together: the
+// biggest figures are placed first and one that would cover another is left
+// out, its bar still marked by its break.
+std::vector<CutLabel> CutLabels(const ChartLayout& l) {
+    struct Cut {
+        std::size_t column;
+        bool upward;
+        double figure;
+    };
+    std::vector<Cut> cuts;
+    for (std::size_t c = 0; c < l.columns.size(); ++c) {
+        const ChartColumn& column = l.columns[c];
+        if (!column.cut)
+            continue;
+        const bool upward = column.up > -column.down;
+        cuts.push_back({c, upward, upward ? column.up : column.down});
+    }
+    std::stable_sort(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) {
+        return std::abs(a.figure) > std::abs(b.figure);
+    });
+    const QFontMetrics metrics(ArialPx(11, true));
+    const double gap = l.slot >= 5 ? 1 : 0;
+    const int barWidth = std::max(1, static_cast<int>(std::max(1.0, l.slot - 2 * gap)));
+    const QRect inside = l.barPane.adjusted(2, 2, -2, -2);
+    std::vector<CutLabel> labels;
+    for (const Cut& cut : cuts) {
+        const QString text = Signed(std::llround(cut.figure));
+        const int width = metrics.horizontalAdvance(text) + 6;
+        const int x = static_cast<int>(l.ColumnLeft(cut.column) + gap);
+        const int top = cut.upward ? l.barPane.top() + 2 : l.barPane.bottom() - 17;
+        const int lowest = inside.left();
+        const int highest = std::max(lowest, inside.right() + 1 - width);
+        for (const int left : {x + barWidth + 3, x - 3 - width}) {
+            const QRect box(std::clamp(left, lowest, highest), top, width, 15);
+            const bool free =
+                std::none_of(labels.begin(), labels.end(),
+                             [&](const CutLabel& other) { return other.box.intersects(box); });
+            if (free) {
+                labels.push_back({cut.column, box, text});
+                break;
+            }
+        }
+    }
+    return labels;
+}
+
 } // namespace
 
 ChartSnapshot SnapshotOf(const Ledger& ledger) {
@@ -241,6 +288,7 @@ ChartLayout LayoutChart(const ChartSnapshot& snapshot, QSize size) {
     }
     const auto [up, down] = OrdinaryReach(layout.columns);
     Axis(-down, up, layout.barPane, layout.barLo, layout.barHi, layout.barTicks);
+    layout.cutLabels = CutLabels(layout);
 
     // Day numbers under the bars, as many as fit; the day in progress is "today".
     const std::size_t count = layout.columns.size();
@@ -294,6 +342,12 @@ QString BalanceChart::DayText(std::size_t index) const {
     return text;
 }
 
+QString BalanceChart::InfoText() const {
+    if (snapshot_.days.empty())
+        return {};
+    return DayText(hovered_.value_or(snapshot_.days.size() - 1));
+}
+
 std::optional<std::size_t> BalanceChart::DayAt(int x) const {
     const QRect& pane = layout_.balancePane;
     const std::size_t count = layout_.columns.size();
@@ -336,6 +390,13 @@ void BalanceChart::mouseMoveEvent(QMouseEvent* event) {
 void BalanceChart::leaveEvent(QEvent* event) {
     Hover(std::nullopt);
     QWidget::leaveEvent(event);
+}
+
+// A chart closed under the pointer gets no leave: the hover ends with it, so
+// that the chart opened again tells today.
+void BalanceChart::hideEvent(QHideEvent* event) {
+    Hover(std::nullopt);
+    QWidget::hideEvent(event);
 }
 
 void BalanceChart::resizeEvent(QResizeEvent* event) {
@@ -411,9 +472,7 @@ void BalanceChart::DrawStatic(QPainter& p) const {
     }
     p.restore();
 
-    // A cut bar: a break across it near the edge, and its figure beside.
-    p.setFont(ArialPx(11, true));
-    const QFontMetrics metrics(p.font());
+    // A cut bar: a break across it near the edge, and its figure beside where it fits.
     for (std::size_t c = 0; c < l.columns.size(); ++c) {
         const ChartColumn& column = l.columns[c];
         if (!column.cut)
@@ -423,17 +482,13 @@ void BalanceChart::DrawStatic(QPainter& p) const {
         const int x = static_cast<int>(l.ColumnLeft(c) + gap);
         const int w = std::max(1, static_cast<int>(barWidth));
         p.fillRect(QRect(x - 1, breakY, w + 2, 3), QColor::fromRgb(Pane));
-        const QString figure = Signed(std::llround(upward ? column.up : column.down));
-        const int textWidth = metrics.horizontalAdvance(figure) + 6;
-        const int left =
-            std::clamp(x + w + 3, l.barPane.left() + 2,
-                       std::max(l.barPane.left() + 2, l.barPane.right() - textWidth - 2));
-        const QRect box(left, upward ? l.barPane.top() + 2 : l.barPane.bottom() - 17, textWidth,
-                        15);
-        p.fillRect(box, QColor::fromRgb(Pane));
+    }
+    p.setFont(ArialPx(11, true));
+    for (const CutLabel& label : l.cutLabels) {
+        p.fillRect(label.box, QColor::fromRgb(Pane));
         p.setPen(QColor::fromRgb(PaneEdge));
-        p.drawRect(box.adjusted(0, 0, -1, -1));
-        p.drawText(box, Qt::AlignCenter, figure);
+        p.drawRect(label.box.adjusted(0, 0, -1, -1));
+        p.drawText(label.box, Qt::AlignCenter, label.text);
     }
 
     // The day in progress: a dashed frame around its column.
@@ -526,8 +581,7 @@ void BalanceChart::paintEvent(QPaintEvent* event) {
         p.fillRect(layout_.infoLine, QColor::fromRgb(Back));
         p.setFont(ArialPx(12, true));
         p.setPen(QColor::fromRgb(Yellow));
-        p.drawText(layout_.infoLine, Qt::AlignLeft | Qt::AlignVCenter,
-                   DayText(hovered_.value_or(snapshot_.days.size() - 1)));
+        p.drawText(layout_.infoLine, Qt::AlignLeft | Qt::AlignVCenter, InfoText());
     }
 }
 

@@ -56,6 +56,13 @@ struct ChartColumn {
     bool cut = false; // beyond the scale of the ordinary days
 };
 
+// The figure of a cut bar, in a box beside it.
+struct CutLabel {
+    std::size_t column = 0;
+    QRect box;
+    QString text;
+};
+
 // Where everything goes for a snapshot at a size: worked out once per change,
 // so that drawing and hovering only read it.
 struct ChartLayout {
@@ -66,6 +73,8 @@ struct ChartLayout {
     std::vector<AxisTick> balanceTicks;
     std::vector<AxisTick> barTicks;
     std::vector<std::pair<int, QString>> dayLabels; // centre x, text
+    // The cut bars' figures that fit without covering one another, the biggest first.
+    std::vector<CutLabel> cutLabels;
     // The balance's line: through each column's end, and in a column of several
     // days down and up to their lowest and highest, so no turn of it is lost.
     QPolygon line;
@@ -103,6 +112,8 @@ public:
     std::optional<std::size_t> DayAt(int x) const;
     // The info line for one day: "Day 12   balance $10,990   jobs paid +485 ...".
     QString DayText(std::size_t index) const;
+    // What the info line shows now: the hovered day's figures, else today's.
+    QString InfoText() const;
     // Draws the picture without the hover band into a painter: what the cache holds.
     void DrawStatic(QPainter& p) const;
 
@@ -117,6 +128,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void Hover(std::optional<std::size_t> day);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QStandardPaths>
 
 #include <cstring>
 #include <ostream>
@@ -55,14 +56,30 @@ std::optional<std::size_t> SpeedNamed(const std::string& name) {
 }
 
 // The icon's bitmaps built into the game program (hicolor layout under :/icon).
+// Each size is decoded and handed to the X server as the window opens: the
+// 256-pixel one would cost more memory at start than all the others together,
+// for a size only the installed icon (the desktop entry's) is shown at.
 QIcon BuiltInIcon() {
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 22, 24, 32, 48, 64, 128}) {
         const QString file = QStringLiteral(":/icon/%1x%1/apps/rollopack.png").arg(size);
         if (QFile::exists(file))
             icon.addFile(file, QSize(size, size));
     }
     return icon;
+}
+
+// The game's icon: an icon theme's where the game's icon is installed (an
+// icon theme may draw its own), else the one built in. A name looked up in
+// the themes is searched for through every installed theme; where the game is
+// not installed, that search finds nothing and costs the start its time.
+QIcon GameIcon() {
+    const QString installed =
+        QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                               QStringLiteral("icons/hicolor/48x48/apps/rollopack.png"));
+    if (installed.isEmpty())
+        return BuiltInIcon();
+    return QIcon::fromTheme(QStringLiteral("rollopack"), BuiltInIcon());
 }
 
 } // namespace
@@ -118,7 +135,7 @@ void SetDesktopIdentity() {
     // entry's StartupWMClass names it.
     QCoreApplication::setApplicationName(QStringLiteral("rollopack"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.rollopack.Rollopack"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("rollopack"), BuiltInIcon()));
+    QApplication::setWindowIcon(GameIcon());
 }
 
 } // namespace rollopack::ui

@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
 
 #include <cstdint>
 #include <iterator>
@@ -267,6 +268,22 @@ static_assert(static_cast<unsigned>(What::Checked) < 32, "a write kind more than
 constexpr uint32_t EveryControl =
     Bit(What::Visible) | Bit(What::Enabled) | Bit(What::Color) | Bit(What::Hint);
 
+// Where a list keeps the engine's hints of its lines: they hold for lines
+// added later too, whatever order the writes came in.
+constexpr const char* LineHints = "lineHints";
+
+// Each line's hint, plain text whatever it holds; a line beyond the hints has none.
+void GiveLineHints(QListWidget* list) {
+    const QStringList hints = list->property(LineHints).toStringList();
+    for (int i = 0; i < list->count(); ++i) {
+        const QString hint = i < hints.size() ? hints[i] : QString();
+        list->item(i)->setToolTip(Qt::mightBeRichText(hint)
+                                      ? QStringLiteral("<p style=\"white-space:pre\">") +
+                                            hint.toHtmlEscaped() + QStringLiteral("</p>")
+                                      : hint);
+    }
+}
+
 // The widget the kind table says a control is; a table that says otherwise
 // fails here in a debug build.
 template <typename W> W* As(QWidget* w) {
@@ -306,7 +323,7 @@ constexpr KindRow Kinds[] = {
     {Kind::SpeedButton, MakeSpeedButton, SetButtonText, 0},
     {Kind::CheckBox, MakeCheckBox, SetButtonText, Bit(What::Checked)},
     {Kind::ComboBox, MakeComboBox, SetComboText, 0},
-    {Kind::ListBox, MakeListBox, nullptr, Bit(What::ListLines)},
+    {Kind::ListBox, MakeListBox, nullptr, Bit(What::ListLines) | Bit(What::ListHints)},
     {Kind::Memo, MakeMemo, nullptr, Bit(What::MemoLines)},
     {Kind::Gauge, MakeGauge, nullptr, Bit(What::GaugeMax) | Bit(What::GaugePos)},
     {Kind::Gradient, MakeGradient, nullptr, 0},
@@ -459,6 +476,13 @@ void Apply(QWidget* w, Kind kind, const ControlWrite& write) {
         // The list keeps itself sorted.
         for (const QString& line : write.lines)
             list->addItem(line);
+        GiveLineHints(list);
+        return;
+    }
+    case What::ListHints: {
+        auto* list = As<QListWidget>(w);
+        list->setProperty(LineHints, write.lines);
+        GiveLineHints(list);
         return;
     }
     case What::MemoLines: {

@@ -31,6 +31,7 @@ struct ControlWrite {
         Blinking,
         Active,
         ListLines,
+        ListHints,
         MemoLines,
         Checked, // the last: the kind table's masks hold one bit each
     };
@@ -40,7 +41,7 @@ struct ControlWrite {
     QString text = {};       // Text, Hint; Picture: where the picture came from
     QColor color = {};       // Color
     QImage picture = {};     // Picture: a null image clears the control
-    QStringList lines = {};  // MemoLines; ListLines: the lines added
+    QStringList lines = {};  // MemoLines; ListLines: the lines added; ListHints: the hints
     bool clearFirst = false; // ListLines: the list is cleared before they are added
 };
 

@@ -122,6 +122,13 @@ std::optional<std::string> QtScreen::SelectedListLine(ControlName control) const
     return selected.first()->text().toStdString();
 }
 
+void QtScreen::SetListHints(ControlName control, const std::vector<std::string>& hints) {
+    QStringList text;
+    for (const std::string& hint : hints)
+        text << Q(hint);
+    Write(control, {.what = What::ListHints, .lines = std::move(text)});
+}
+
 void QtScreen::SetMemoLines(ControlName control, const std::vector<std::string>& lines) {
     QStringList text;
     for (const std::string& line : lines)

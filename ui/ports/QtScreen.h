@@ -41,6 +41,7 @@ public:
     void ClearList(ControlName control) override;
     void AddListLine(ControlName control, const std::string& line) override;
     std::optional<std::string> SelectedListLine(ControlName control) const override;
+    void SetListHints(ControlName control, const std::vector<std::string>& hints) override;
 
     void SetMemoLines(ControlName control, const std::vector<std::string>& lines) override;
     bool IsChecked(ControlName control) const override;

@@ -371,6 +371,10 @@ bool ReplayPlayer::eventFilter(QObject* watched, QEvent* event) {
             return true;
         if (key->modifiers() == Qt::ShiftModifier && key->key() == Qt::Key_Plus)
             return ViewerKey(key->key());
+        // The button says "(T)": a capital T takes over as well.
+        if (!key->isAutoRepeat() && key->modifiers() == Qt::ShiftModifier &&
+            key->key() == Qt::Key_T)
+            return ViewerKey(key->key());
     }
     return onGame;
 }

@@ -3,6 +3,7 @@
 
 #include "ui/widgets/Shade.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
@@ -15,37 +16,37 @@ Title3D::Title3D(QWidget* parent) : QWidget(parent) {}
 
 void Title3D::setText(const QString& text) {
     text_ = text;
-    update();
+    Changed();
 }
 
 void Title3D::setTextColor(const QColor& c) {
     textColor_ = c;
-    update();
+    Changed();
 }
 
 void Title3D::setNearColor(const QColor& c) {
     near_ = c;
-    update();
+    Changed();
 }
 
 void Title3D::setFarColor(const QColor& c) {
     far_ = c;
-    update();
+    Changed();
 }
 
 void Title3D::setDepth(int pixels) {
     depth_ = std::max(0, pixels);
-    update();
+    Changed();
 }
 
 void Title3D::setOutlineColor(const QColor& c) {
     outline_ = c;
-    update();
+    Changed();
 }
 
 void Title3D::setAlignment(Qt::Alignment a) {
     align_ = a;
-    update();
+    Changed();
 }
 
 // The front face placed so that face and extrusion together sit in the widget
@@ -61,8 +62,41 @@ QPainterPath Title3D::FrontFace() const {
     return path;
 }
 
+void Title3D::Changed() {
+    picture_ = QPixmap();
+    update();
+}
+
+void Title3D::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        Changed();
+    QWidget::changeEvent(event);
+}
+
 void Title3D::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    // At the scale of what is painted on: the screen's, or a picture's the
+    // widget is rendered into.
+    const qreal ratio = p.device()->devicePixelRatioF();
+    if (picture_.isNull() || picture_.devicePixelRatio() != ratio || pictureFor_ != size()) {
+        // Only what the letters cover is kept: face, extrusion and outline.
+        const QRectF face = FrontFace().boundingRect();
+        pictureRect_ =
+            face.united(face.translated(depth_, depth_)).adjusted(-1, -1, 1, 1).toAlignedRect() &
+            rect();
+        pictureFor_ = size();
+        picture_ = QPixmap((QSizeF(pictureRect_.size().expandedTo(QSize(1, 1))) * ratio).toSize());
+        picture_.setDevicePixelRatio(ratio);
+        picture_.fill(Qt::transparent);
+        QPainter letters(&picture_);
+        letters.translate(-pictureRect_.topLeft());
+        DrawLetters(letters);
+        ++letterDraws_;
+    }
+    p.drawPixmap(pictureRect_.topLeft(), picture_);
+}
+
+void Title3D::DrawLetters(QPainter& p) const {
     const QPainterPath face = FrontFace();
     // Back to front, so that each nearer layer covers the one behind it.
     for (int i = depth_; i >= 1; --i) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -11,7 +12,9 @@ namespace rollopack::ui {
 
 // Text drawn as 3-D block letters: the front face in the text colour, extruded
 // toward the bottom right by depth pixels, shaded from the near colour (next to
-// the face) to the far colour (at the back), with an optional outline.
+// the face) to the far colour (at the back), with an optional outline. The
+// letters are drawn layer by layer once for each size, scale and look, and kept
+// as a picture that every paint after that only copies.
 class Title3D : public QWidget {
     Q_OBJECT
 public:
@@ -33,11 +36,23 @@ public:
     Qt::Alignment alignment() const { return align_; }
     void setAlignment(Qt::Alignment a);
 
+    // How often the letters themselves were drawn, layer by layer.
+    int letterDraws() const { return letterDraws_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QPainterPath FrontFace() const;
+    void DrawLetters(QPainter& p) const;
+    // The look changed: the kept picture is drawn again at the next paint.
+    void Changed();
+
+    QPixmap picture_;
+    QRect pictureRect_; // where the picture goes
+    QSize pictureFor_;  // the widget's size it was drawn for
+    int letterDraws_ = 0;
 
     QString text_;
     QColor textColor_ = Qt::black;
