@@ -26,9 +26,6 @@ bool IsDifficulty(int32_t d) {
 void Engine::FreeGame() {
     game_.screen.SetVisible(control::HintBox, false);
     NewGame();
-    // A new game, a new log; a free game has no hints, so the line says where to begin.
-    game_.messages.Clear();
-    display::ShowNoticeLine(game_, display::FirstSteps);
     ShowMainAndRun();
 }
 

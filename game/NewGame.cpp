@@ -2,6 +2,7 @@
 #include "core/Catalogs.h"
 #include "display/Controls.h"
 #include "display/MachineDisplay.h"
+#include "display/Notices.h"
 #include "display/OrderDisplay.h"
 #include "display/Pages.h"
 #include "display/ShopDisplay.h"
@@ -88,6 +89,9 @@ void Engine::NewGame() {
     display::ShowDay(game_);
     game_.state.Level = 0;
     BeginRun(0, false);
+    // A new game, a new log; a free game has no hints, so the line says where to begin.
+    game_.messages.Clear();
+    display::ShowNoticeLine(game_, display::FirstSteps);
 }
 
 } // namespace rollopack

@@ -190,6 +190,13 @@ TEST_F(MessageLogTest, AFreeGameStartsANewLogAndTellsTheFirstSteps) {
     EXPECT_EQ(screen["NoticeLine"].text, display::FirstSteps);
 }
 
+// The game the program starts with is a free game too: CONTINUE plays it.
+TEST_F(MessageLogTest, TheGameAtStartUpTellsTheFirstSteps) {
+    screen["NoticeLine"].text = "";
+    engine.NewGame();
+    EXPECT_EQ(screen["NoticeLine"].text, display::FirstSteps);
+}
+
 TEST_F(MessageLogTest, ALevelStartsANewLogWithAnEmptyNoticeLine) {
     game.dialogs.Message("from the game before");
     screen["NoticeLine"].text = "Day 3: old news";
