@@ -2,6 +2,7 @@
 #include "core/HistoryFile.h"
 
 #include "core/Errors.h"
+#include "core/LittleEndian.h"
 
 #include <algorithm>
 #include <array>
@@ -40,16 +41,6 @@ constexpr std::array<std::string_view, ReasonCount> GameReasons = [] {
     return names;
 }();
 
-// FNV-1a, 64 bits: a name for a save and a check value, not a secret.
-uint64_t Fnv1a(const uint8_t* data, std::size_t size) {
-    uint64_t hash = 0xcbf29ce484222325ull;
-    for (std::size_t i = 0; i < size; ++i) {
-        hash ^= data[i];
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
-}
-
 [[noreturn]] void Refuse(const std::string& why) {
     throw SaveFileError("Invalid history file: " + why);
 }
@@ -66,53 +57,13 @@ public:
     std::vector<uint8_t> out;
 
 private:
-    void Put(uint64_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    }
+    void Put(uint64_t v, int bytes) { PutLittleEndian(out, v, bytes); }
 };
 
 // Reads within the bytes it was given or throws.
-class Reader {
+class Reader : public LittleEndianReader {
 public:
-    explicit Reader(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
-    uint8_t U8() { return static_cast<uint8_t>(Get(1)); }
-    uint32_t U32() { return static_cast<uint32_t>(Get(4)); }
-    uint64_t U64() { return Get(8); }
-    int32_t I32() { return static_cast<int32_t>(U32()); }
-    int64_t I64() { return static_cast<int64_t>(Get(8)); }
-    bool Matches(const std::array<uint8_t, 8>& tag) const {
-        return bytes_.size() - at_ >= tag.size() &&
-               std::memcmp(bytes_.data() + at_, tag.data(), tag.size()) == 0;
-    }
-    std::string Text(std::size_t n) {
-        Need(n);
-        std::string text(reinterpret_cast<const char*>(bytes_.data() + at_), n);
-        at_ += n;
-        return text;
-    }
-    void Skip(std::size_t n) {
-        Need(n);
-        at_ += n;
-    }
-    std::size_t At() const { return at_; }
-
-private:
-    void Need(std::size_t n) const {
-        if (n > bytes_.size() - at_)
-            Refuse("too short");
-    }
-    uint64_t Get(int n) {
-        Need(static_cast<std::size_t>(n));
-        uint64_t v = 0;
-        for (int i = n - 1; i >= 0; --i)
-            v = (v << 8) | bytes_[at_ + static_cast<std::size_t>(i)];
-        at_ += static_cast<std::size_t>(n);
-        return v;
-    }
-
-    const std::vector<uint8_t>& bytes_;
-    std::size_t at_ = 0;
+    explicit Reader(const std::vector<uint8_t>& bytes) : LittleEndianReader(bytes, "history") {}
 };
 
 void WriteDay(Writer& w, const HistoryImage::Day& day, std::size_t reasons) {

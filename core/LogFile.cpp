@@ -2,6 +2,7 @@
 #include "core/LogFile.h"
 
 #include "core/Errors.h"
+#include "core/LittleEndian.h"
 
 #include <algorithm>
 #include <array>
@@ -16,54 +17,19 @@ constexpr std::array<uint8_t, 8> Tag = {'R', 'L', 'P', 'M', 'L', 'O', 'G', 'V'};
 constexpr uint32_t Version = 1;
 constexpr uint8_t LastKind = static_cast<uint8_t>(MessageLog::Kind::Notice);
 
-// FNV-1a, 64 bits, as the history's check value: it finds damage, not forgery.
-uint64_t Check(const uint8_t* data, std::size_t size) {
-    uint64_t hash = 0xcbf29ce484222325ull;
-    for (std::size_t i = 0; i < size; ++i) {
-        hash ^= data[i];
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
-}
-
 [[noreturn]] void Refuse(const std::string& why) {
     throw SaveFileError("Invalid log file: " + why);
 }
 
-void Put(std::vector<uint8_t>& out, uint64_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
 // Reads within the bytes it was given or refuses.
-class Reader {
+class Reader : public LittleEndianReader {
 public:
-    explicit Reader(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
-    uint64_t Get(int n) {
-        Need(static_cast<std::size_t>(n));
-        uint64_t v = 0;
-        for (int i = n - 1; i >= 0; --i)
-            v = (v << 8) | bytes_[at_ + static_cast<std::size_t>(i)];
-        at_ += static_cast<std::size_t>(n);
-        return v;
-    }
-    std::string Text(std::size_t n) {
-        Need(n);
-        std::string text(reinterpret_cast<const char*>(bytes_.data() + at_), n);
-        at_ += n;
-        return text;
-    }
-    std::size_t At() const { return at_; }
-
-private:
-    void Need(std::size_t n) const {
-        if (n > bytes_.size() - at_)
-            Refuse("too short");
-    }
-
-    const std::vector<uint8_t>& bytes_;
-    std::size_t at_ = 0;
+    explicit Reader(const std::vector<uint8_t>& bytes) : LittleEndianReader(bytes, "log") {}
 };
+
+void Put(std::vector<uint8_t>& out, uint64_t v, int bytes) {
+    PutLittleEndian(out, v, bytes);
+}
 
 } // namespace
 
@@ -86,7 +52,7 @@ std::vector<uint8_t> EncodeLog(const MessageLog& log, const SaveDigest& save) {
         Put(out, size, 2);
         out.insert(out.end(), e.Text.begin(), e.Text.begin() + static_cast<std::ptrdiff_t>(size));
     }
-    Put(out, Check(out.data(), out.size()), 8);
+    Put(out, Fnv1a(out.data(), out.size()), 8);
     return out;
 }
 
@@ -99,7 +65,7 @@ LogImage DecodeLog(const std::vector<uint8_t>& bytes) {
     const std::size_t body = bytes.size() - 8;
     Reader tail(bytes);
     tail.Text(body);
-    if (tail.Get(8) != Check(bytes.data(), body))
+    if (tail.Get(8) != Fnv1a(bytes.data(), body))
         Refuse("damaged");
 
     Reader r(bytes);

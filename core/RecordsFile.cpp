@@ -2,6 +2,7 @@
 #include "core/RecordsFile.h"
 
 #include "core/Errors.h"
+#include "core/LittleEndian.h"
 
 #include <algorithm>
 #include <array>
@@ -17,42 +18,18 @@ constexpr uint32_t Version = 1;
 constexpr uint8_t MarkCtrlF9 = 1;
 constexpr uint8_t MarkLoaded = 2;
 
-// FNV-1a, 64 bits: a check value, not a secret.
-uint64_t Fnv1a(const uint8_t* data, std::size_t size) {
-    uint64_t hash = 0xcbf29ce484222325ull;
-    for (std::size_t i = 0; i < size; ++i) {
-        hash ^= data[i];
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
-}
-
 [[noreturn]] void Refuse(const std::string& why) {
     throw SaveFileError("Invalid records file: " + why);
 }
 
-void Put(std::vector<uint8_t>& out, uint64_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-// Reads within the bytes it was given; the size was checked before.
-class Reader {
+class Reader : public LittleEndianReader {
 public:
-    explicit Reader(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
-    uint64_t Get(int n) {
-        uint64_t v = 0;
-        for (int i = n - 1; i >= 0; --i)
-            v = (v << 8) | bytes_.at(at_ + static_cast<std::size_t>(i));
-        at_ += static_cast<std::size_t>(n);
-        return v;
-    }
-    int32_t I32() { return static_cast<int32_t>(static_cast<uint32_t>(Get(4))); }
-
-private:
-    const std::vector<uint8_t>& bytes_;
-    std::size_t at_ = 0;
+    explicit Reader(const std::vector<uint8_t>& bytes) : LittleEndianReader(bytes, "records") {}
 };
+
+void Put(std::vector<uint8_t>& out, uint64_t v, int bytes) {
+    PutLittleEndian(out, v, bytes);
+}
 
 bool ValidPlace(int32_t level, int32_t difficulty) {
     if (level == 0)
