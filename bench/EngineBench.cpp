@@ -5,7 +5,7 @@
 // SAVE with a day's (the same two files written); and a million ticks without
 // a window. Every benchmark checks that the work it names was done, and fails
 // when it was not.
-#include "bench/NullScreen.h"
+#include "bench/BenchGame.h"
 #include "core/Catalogs.h"
 #include "core/HistoryFile.h"
 #include "game/Engine.h"
@@ -41,20 +41,8 @@ ino_t FileId(const fs::path& path) {
 }
 
 // A game folder with a small catalogue and an engine started as the window starts it.
-struct Game {
-    Game() {
-        fs::create_directories(appDir / "item");
-        fs::create_directories(appDir / "save");
-        std::ofstream(appDir / "item" / "item.ini") << "tea-pack@packs#200\nbook@books#400\n";
-        engine.FormCreate();
-        engine.NewGame();
-    }
-    ~Game() {
-        std::error_code ignored;
-        fs::remove_all(appDir, ignored);
-    }
-
-    GameState& State() { return engine.Context().state; }
+struct Game : bench::BenchGame {
+    Game() : BenchGame("rollopack-bench") {}
 
     // Building 6 with no machine, and no day ending here.
     void EmptyWorkshop() {
@@ -127,13 +115,6 @@ struct Game {
 
     fs::path SavePath() const { return engine.SaveFile(); }
     fs::path HistoryPath() const { return HistoryPathFor(engine.SaveFile()); }
-
-    fs::path appDir = fs::temp_directory_path() / ("rollopack-bench-" + std::to_string(::getpid()));
-    bench::NullScreen screen;
-    test::FakeClock clock;
-    test::FakeDialogs dialogs;
-    Random random{1};
-    Engine engine{screen, clock, dialogs, random, appDir.string() + "/"};
 };
 
 void TickEmptyWorkshop(benchmark::State& state) {

@@ -6,7 +6,7 @@
 // no log file (the log's part of starting a saved game); and the log window's
 // list taking a full log, as it does at each change while shown. Every
 // benchmark checks that the work it names was done, and fails when it was not.
-#include "bench/NullScreen.h"
+#include "bench/BenchGame.h"
 #include "core/Catalogs.h"
 #include "core/LogFile.h"
 #include "game/Engine.h"
@@ -86,20 +86,8 @@ void BoxKeptInAFullLog(benchmark::State& state) {
 }
 BENCHMARK(BoxKeptInAFullLog);
 
-struct Game {
-    Game() {
-        fs::create_directories(appDir / "item");
-        fs::create_directories(appDir / "save");
-        std::ofstream(appDir / "item" / "item.ini") << "tea-pack@packs#200\nbook@books#400\n";
-        engine.FormCreate();
-        engine.NewGame();
-    }
-    ~Game() {
-        std::error_code ignored;
-        fs::remove_all(appDir, ignored);
-    }
-
-    GameState& State() { return engine.Context().state; }
+struct Game : bench::BenchGame {
+    Game() : BenchGame("rollopack-logbench") {}
     MessageLog& Log() { return engine.Context().messages; }
 
     void EightRunning() {
@@ -119,14 +107,6 @@ struct Game {
             m.JobFoil = 1;
         }
     }
-
-    fs::path appDir =
-        fs::temp_directory_path() / ("rollopack-logbench-" + std::to_string(::getpid()));
-    bench::NullScreen screen;
-    test::FakeClock clock;
-    test::FakeDialogs dialogs;
-    Random random{1};
-    Engine engine{screen, clock, dialogs, random, appDir.string() + "/"};
 };
 
 void Tick(benchmark::State& state, bool fullLog) {
