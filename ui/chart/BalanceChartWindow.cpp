@@ -65,7 +65,7 @@ std::vector<QRect> AreasInSight(const QWidget* gameWindow) {
 }
 
 BalanceChartWindow::BalanceChartWindow(std::function<const Ledger&()> ledger, QWidget* parent)
-    : QWidget(parent, Qt::Tool), ledger_(std::move(ledger)) {
+    : ToolWindow(parent), ledger_(std::move(ledger)) {
     setWindowTitle(QStringLiteral("Balance over the days"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(760, 430);
@@ -89,14 +89,6 @@ void BalanceChartWindow::Refresh() {
 void BalanceChartWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     Refresh();
-}
-
-void BalanceChartWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void InstallBalanceChart(QWidget* window, QWidget* balanceLabel,

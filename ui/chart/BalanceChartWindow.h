@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Ledger.h"
+#include "ui/widgets/ToolWindow.h"
 
 #include <QPoint>
 #include <QRect>
@@ -25,7 +26,7 @@ std::vector<QRect> AreasInSight(const QWidget* gameWindow);
 // the game window while both are open. The game tells it of each change
 // (Refresh at every action's and tick's end); it redraws only when the ledger
 // moved, and only while it is shown.
-class BalanceChartWindow : public QWidget {
+class BalanceChartWindow : public ToolWindow {
     Q_OBJECT
 public:
     BalanceChartWindow(std::function<const Ledger&()> ledger, QWidget* parent = nullptr);
@@ -38,7 +39,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::function<const Ledger&()> ledger_;

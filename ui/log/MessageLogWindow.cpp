@@ -76,7 +76,7 @@ QVariant MessageLogModel::data(const QModelIndex& index, int role) const {
 
 MessageLogWindow::MessageLogWindow(std::function<const MessageLog&()> log, bool noticesInLog,
                                    QWidget* parent)
-    : QWidget(parent, Qt::Tool), log_(std::move(log)) {
+    : ToolWindow(parent), log_(std::move(log)) {
     setWindowTitle(QStringLiteral("Messages"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(560, 360);
@@ -115,14 +115,6 @@ void MessageLogWindow::Refresh() {
 void MessageLogWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     Refresh();
-}
-
-void MessageLogWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void OpenOnClick(QWidget* label, std::function<void()> open) {

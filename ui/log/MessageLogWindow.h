@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/MessageLog.h"
+#include "ui/widgets/ToolWindow.h"
 
 #include <QAbstractListModel>
 #include <QStringList>
@@ -41,7 +42,7 @@ std::string EntryLine(const MessageLog::Entry& entry);
 // redraws only when the log moved, and only while it is shown. The newest
 // entry is at the bottom, scrolled to. Its check box is the player's choice
 // of routine notices in the log rather than in boxes.
-class MessageLogWindow : public QWidget {
+class MessageLogWindow : public ToolWindow {
     Q_OBJECT
 public:
     MessageLogWindow(std::function<const MessageLog&()> log, bool noticesInLog,
@@ -61,7 +62,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::function<const MessageLog&()> log_;

@@ -39,7 +39,7 @@ QString RecordLine(const Record& record) {
 }
 
 RecordsWindow::RecordsWindow(std::shared_ptr<const replay::RecordBook> book, QWidget* parent)
-    : QWidget(parent, Qt::Tool), book_(std::move(book)), watch_(StartReplay) {
+    : ToolWindow(parent), book_(std::move(book)), watch_(StartReplay) {
     setWindowTitle(QStringLiteral("Records"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     resize(420, 320);
@@ -109,14 +109,6 @@ void RecordsWindow::WatchSelected() {
 void RecordsWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     Refresh();
-}
-
-void RecordsWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 RecordsWindow* RecordsWindowOf(QWidget* window) {

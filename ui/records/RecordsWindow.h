@@ -2,6 +2,7 @@
 #pragma once
 
 #include "replay/RecordBook.h"
+#include "ui/widgets/ToolWindow.h"
 
 #include <QString>
 #include <QWidget>
@@ -22,7 +23,7 @@ namespace rollopack::ui {
 // starts a replay of the selected record's game in a program of its own. The
 // game tells it of each change (Refresh); it reads the book again only when
 // the book moved, and only while it is shown.
-class RecordsWindow : public QWidget {
+class RecordsWindow : public ToolWindow {
     Q_OBJECT
 public:
     // Starts the replay of a recording's folder; whether it could.
@@ -43,7 +44,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Fill();

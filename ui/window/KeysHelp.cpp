@@ -60,7 +60,7 @@ QString KeysText() {
     return lines.join(QLatin1Char('\n'));
 }
 
-KeysWindow::KeysWindow(QWidget* game) : QWidget(game, Qt::Tool) {
+KeysWindow::KeysWindow(QWidget* game) : ToolWindow(game) {
     setObjectName(QLatin1String(WindowName));
     setWindowTitle(tr("Keys"));
     auto* grid = new QGridLayout(this);
@@ -75,12 +75,12 @@ KeysWindow::KeysWindow(QWidget* game) : QWidget(game, Qt::Tool) {
 }
 
 void KeysWindow::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Escape || event->key() == Qt::Key_F1) &&
-        event->modifiers() == Qt::NoModifier) {
+    // F1 closes the list it opened.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         close();
         return;
     }
-    QWidget::keyPressEvent(event);
+    ToolWindow::keyPressEvent(event);
 }
 
 KeysWindow* KeysWindowOf(QWidget* game) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/widgets/ToolWindow.h"
 #include <QString>
 #include <QWidget>
 
@@ -26,7 +27,7 @@ QString KeysText();
 
 // "Keys": a tool window of the game's listing its keys, opened with F1 on any
 // page, placed beside the game like the chart; Escape or F1 closes it.
-class KeysWindow : public QWidget {
+class KeysWindow : public ToolWindow {
     Q_OBJECT
 public:
     explicit KeysWindow(QWidget* game);

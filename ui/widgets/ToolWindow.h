@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+namespace rollopack::ui {
+
+// A tool window of the game's (the chart, the log, the records, the keys): not
+// modal, kept above the game window while both are open; Escape closes it.
+class ToolWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ToolWindow(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace rollopack::ui
