@@ -6,6 +6,9 @@
 #include "game/Engine.h"
 #include "tests/support/FakePorts.h"
 
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +16,17 @@
 #include <unistd.h>
 
 namespace rollopack::bench {
+
+inline constexpr int32_t MecBig = 15;
+// More than any run of a bench uses up: pieces, condition, ticks.
+inline constexpr int32_t Plenty = 2000000000;
+
+// A figure is worth its name only when the work happened; otherwise the run fails.
+inline bool Require(benchmark::State& state, bool held, const char* what) {
+    if (!held)
+        state.SkipWithError(what);
+    return held;
+}
 
 // A game folder of its own with a small catalogue, and an engine started as
 // the window starts it; the folder goes with the game.

@@ -23,16 +23,9 @@ namespace rollopack {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int32_t MecBig = 15;
-constexpr int32_t Plenty = 2000000000;
-
-// A figure is worth its name only when the work happened; otherwise the run fails.
-bool Require(benchmark::State& state, bool held, const char* what) {
-    if (!held)
-        state.SkipWithError(what);
-    return held;
-}
+using bench::MecBig;
+using bench::Plenty;
+using bench::Require;
 
 // The file's inode: SAVE replaces a file by a new one, so a write shows as a new inode.
 ino_t FileId(const fs::path& path) {

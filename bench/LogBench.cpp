@@ -23,15 +23,9 @@ namespace rollopack {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int32_t MecBig = 15;
-constexpr int32_t Plenty = 2000000000;
-
-bool Require(benchmark::State& state, bool held, const char* what) {
-    if (!held)
-        state.SkipWithError(what);
-    return held;
-}
+using bench::MecBig;
+using bench::Plenty;
+using bench::Require;
 
 // Boxes that show nothing and count what they were shown.
 class CountedBoxes : public Dialogs {

@@ -3,6 +3,7 @@
 // file at start-up beside a start with none, and a tick recorded with the
 // recording held for a record beside a tick recorded without. Every benchmark
 // checks that the work it names was done, and fails when it was not.
+#include "bench/BenchGame.h"
 #include "bench/NullScreen.h"
 #include "core/RecordsFile.h"
 #include "game/Boundary.h"
@@ -23,12 +24,9 @@ namespace rollopack {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool Require(benchmark::State& state, bool held, const char* what) {
-    if (!held)
-        state.SkipWithError(what);
-    return held;
-}
+using bench::MecBig;
+using bench::Plenty;
+using bench::Require;
 
 // A folder of the benchmark's own, gone with it.
 struct Folder {

@@ -86,11 +86,6 @@ void BalanceChartWindow::Refresh() {
     chart_->setSnapshot(SnapshotOf(ledger));
 }
 
-void BalanceChartWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    Refresh();
-}
-
 void InstallBalanceChart(QWidget* window, QWidget* balanceLabel,
                          std::function<const Ledger&()> ledger, ChartFollows follow) {
     if (!balanceLabel)

@@ -35,10 +35,7 @@ public:
 
 public slots:
     // Takes the ledger's days now, if they changed since the last look.
-    void Refresh();
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    void Refresh() override;
 
 private:
     std::function<const Ledger&()> ledger_;

@@ -112,11 +112,6 @@ void MessageLogWindow::Refresh() {
     list_->scrollToBottom();
 }
 
-void MessageLogWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    Refresh();
-}
-
 void OpenOnClick(QWidget* label, std::function<void()> open) {
     if (!label)
         return;

@@ -55,13 +55,10 @@ public:
     int takes() const { return takes_; }
 
 public slots:
-    void Refresh();
+    void Refresh() override;
 
 signals:
     void noticesInLogChosen(bool inLog);
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     std::function<const MessageLog&()> log_;

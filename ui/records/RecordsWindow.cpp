@@ -106,11 +106,6 @@ void RecordsWindow::WatchSelected() {
         note_->setText(QStringLiteral("The replay could not be started."));
 }
 
-void RecordsWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    Refresh();
-}
-
 RecordsWindow* RecordsWindowOf(QWidget* window) {
     return window->findChild<RecordsWindow*>(QString::fromLatin1(WindowName),
                                              Qt::FindDirectChildrenOnly);

@@ -38,12 +38,9 @@ public:
     QPushButton* watchButton() const { return watchButton_; }
 
 public slots:
-    void Refresh();
+    void Refresh() override;
     // Watches the selected record's game.
     void WatchSelected();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void Fill();

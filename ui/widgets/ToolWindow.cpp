@@ -7,6 +7,11 @@ namespace rollopack::ui {
 
 ToolWindow::ToolWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {}
 
+void ToolWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Refresh();
+}
+
 void ToolWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
